@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/UserMessages.h"
+#include "packages/PackageTypes.h"
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace orvel::cli {
+
+// A failure that ends the command: one line on stderr, exit code 1.
+struct CliError : std::runtime_error {
+    explicit CliError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// Keeps the core's messages for the one error line the command prints.
+class CliMessages final : public UserMessages {
+public:
+    CliMessages() { SetMessages(this); }
+    ~CliMessages() override { SetMessages(nullptr); }
+    void showMessage(const QString& caption, const QString& text, Icon icon) override;
+    Answer askYesNo(const QString& caption, const QString& text) override;
+    QString lastText;
+};
+
+// Loads a package; throws with the core's message when it cannot be read.
+void LoadPackage(TPackage& package, const QString& fileName, CliMessages& messages);
+
+int RunInfo(const QStringList& args);
+int RunResave(const QStringList& args);
+int RunExtract(const QStringList& args);
+
+} // namespace orvel::cli

@@ -1,0 +1,81 @@
+// "resave" and "extract": the commands that write files.
+#include "CliSupport.h"
+
+#include "base/BmpCodec.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <cstdio>
+
+namespace orvel::cli {
+
+namespace {
+
+void WriteWhole(const QString& fileName, const QByteArray& bytes) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw CliError(fileName + QStringLiteral(": can not write file"));
+    std::printf("%s\n", QDir::toNativeSeparators(fileName).toLocal8Bit().constData());
+}
+
+} // namespace
+
+int RunResave(const QStringList& args) {
+    QStringList files;
+    bool marked = false;
+    for (const QString& arg : args) {
+        if (arg == QLatin1String("--marked")) marked = true;
+        else if (arg.startsWith(QLatin1String("--"))) throw CliError(QStringLiteral("resave: unknown option ") + arg);
+        else files << arg;
+    }
+    if (files.size() != 2) throw CliError(QStringLiteral("resave needs IN and OUT"));
+
+    CliMessages messages;
+    TPackage package;
+    LoadPackage(package, files[0], messages);
+    // The header goes out as read (tag included): a resave is a faithful copy.
+    if (!package.WritePackageFile(files[1], marked))
+        throw CliError(files[1] + QStringLiteral(": ") +
+                       (messages.lastText.isEmpty() ? QStringLiteral("can not write package file") : messages.lastText));
+    return 0;
+}
+
+int RunExtract(const QStringList& args) {
+    if (args.size() != 3) throw CliError(QStringLiteral("extract needs FILE, INDEX and DIR"));
+    bool isNumber = false;
+    const int index = args[1].toInt(&isNumber);
+
+    CliMessages messages;
+    TPackage package;
+    LoadPackage(package, args[0], messages);
+    if (!isNumber || index < 0 || index >= package.Count())
+        throw CliError(QStringLiteral("index %1 is not a template of %2 (it holds %3)")
+                           .arg(args[1], args[0]).arg(package.Count()));
+
+    const QDir dir(args[2]);
+    if (!QDir().mkpath(dir.path())) throw CliError(args[2] + QStringLiteral(": can not create folder"));
+
+    TEasyButon& t = *package.Templates(index);
+    const struct {
+        const char* name;
+        const Bitmap& bitmap;
+    } images[] = {{"p_material.bmp", t.BitmapPasive},
+                  {"a_material.bmp", t.BitmapActive},
+                  {"p_picture.bmp", t.PicturePasive},
+                  {"a_picture.bmp", t.PictureActive}};
+    for (const auto& image : images)
+        if (!image.bitmap.isEmpty()) WriteWhole(dir.filePath(QLatin1String(image.name)), WriteBmp(image.bitmap));
+
+    // Only the bytes the template counts as its animation belong to it.
+    const struct {
+        const char* name;
+        const QByteArray& frames;
+        int32_t size;
+    } gifs[] = {{"p_animation.gif", t.PictureFramesPasive, t.PictureGIFSizePasive()},
+                {"a_animation.gif", t.PictureFramesActive, t.PictureGIFSizeActive()}};
+    for (const auto& gif : gifs)
+        if (gif.size > 0) WriteWhole(dir.filePath(QLatin1String(gif.name)), gif.frames.left(gif.size));
+    return 0;
+}
+
+} // namespace orvel::cli

@@ -1,0 +1,100 @@
+#include "SampleContent.h"
+
+#include <algorithm>
+
+namespace orvel::sample {
+
+namespace {
+
+int Mix(int a, int b, int step, int steps) { return steps <= 0 ? a : a + (b - a) * step / steps; }
+
+TColor MixColor(TColor a, TColor b, int step, int steps) {
+    return RGB(Mix(GetRValue(a), GetRValue(b), step, steps), Mix(GetGValue(a), GetGValue(b), step, steps),
+               Mix(GetBValue(a), GetBValue(b), step, steps));
+}
+
+// Outside a rounded corner of radius r (pixel centres tested against the arc).
+bool OutsideCorner(int x, int y, int w, int h, int r) {
+    const int cx = x < r ? r : (x >= w - r ? w - r - 1 : x);
+    const int cy = y < r ? r : (y >= h - r ? h - r - 1 : y);
+    const int dx = x - cx, dy = y - cy;
+    return dx * dx + dy * dy > r * r;
+}
+
+} // namespace
+
+Bitmap ShadedMaterial(int width, int height, TColor top, TColor bottom, TColor border) {
+    Bitmap bitmap(width, height, clWhite);
+    const int radius = std::min({4, width / 2, height / 2});
+    for (int y = 0; y < height; ++y) {
+        const TColor shade = MixColor(top, bottom, y, height - 1);
+        for (int x = 0; x < width; ++x) {
+            if (OutsideCorner(x, y, width, height, radius)) continue;
+            const bool edge = x == 0 || y == 0 || x == width - 1 || y == height - 1 ||
+                              OutsideCorner(x, y, width, height, radius - 1);
+            bitmap.setPixel(x, y, edge ? border : shade);
+        }
+    }
+    return bitmap;
+}
+
+QByteArray TinyAnimatedGif() {
+    // 1 x 1 pixel, a two-entry palette (orange, navy), two frames of 50 ms
+    // showing index 0 and index 1, looping for ever.
+    static const unsigned char bytes[] = {
+        'G', 'I', 'F', '8', '9', 'a', 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, // screen, 2-colour table
+        0xFF, 0x80, 0x00, 0x00, 0x00, 0x80,                                     // orange, navy
+        0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 0x03, 0x01, 0x00, 0x00, 0x00,
+        0x21, 0xF9, 0x04, 0x00, 0x05, 0x00, 0x00, 0x00,                  // 50 ms
+        0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00,       // frame 1
+        0x02, 0x02, 0x44, 0x01, 0x00,                                     // clear, 0, end
+        0x21, 0xF9, 0x04, 0x00, 0x05, 0x00, 0x00, 0x00,                   // 50 ms
+        0x2C, 0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00,       // frame 2
+        0x02, 0x02, 0x4C, 0x01, 0x00,                                     // clear, 1, end
+        0x3B};
+    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+std::unique_ptr<TEasyButon> MakeSampleTemplate(const QString& name, const QString& caption, TColor baseTop,
+                                               TColor baseBottom, TColor overTop, TColor overBottom) {
+    auto t = std::make_unique<TEasyButon>();
+    t->SetButtonName(name);
+    t->SetButtonDesc(QStringLiteral("Sample template \"%1\"").arg(name));
+    t->BitmapPasive = ShadedMaterial(40, 24, baseTop, baseBottom, RGB(60, 60, 60));
+    t->BitmapActive = ShadedMaterial(40, 24, overTop, overBottom, RGB(30, 30, 30));
+    t->SetTextPasive(caption);
+    t->SetTextActive(caption);
+    t->FontPasive.Color = clWhite;
+    t->FontActive.Color = RGB(255, 255, 160);
+    t->FontPasive.Style = fsBold;
+    t->FontActive.Style = fsBold;
+    t->SetWidth(120);
+    t->SetHeight(28);
+    return t;
+}
+
+void FillSamplePackage(TPackage& package) {
+    package.SetDescription(QStringLiteral("Sample buttons made by the generator"));
+    package.SetAuthor(QStringLiteral("Orvel developers"));
+    package.AddTemplate(MakeSampleTemplate(QStringLiteral("Ocean"), QStringLiteral("Home"), RGB(90, 160, 230),
+                                           RGB(20, 70, 150), RGB(120, 200, 255), RGB(40, 100, 190)));
+    package.AddTemplate(MakeSampleTemplate(QStringLiteral("Forest"), QStringLiteral("Products"), RGB(120, 200, 110),
+                                           RGB(30, 110, 40), RGB(160, 230, 140), RGB(50, 140, 60)));
+
+    auto cut = MakeSampleTemplate(QStringLiteral("Ember"), QStringLiteral("Contact us"), RGB(250, 170, 90),
+                                  RGB(190, 70, 20), RGB(255, 200, 120), RGB(220, 100, 40));
+    cut->SetResizeStyle(rsCopy);
+    cut->SetRightCopyPixels(20);
+    cut->SetTopCopyPixels(12);
+    cut->SetTextActive(QStringLiteral("Write to us\nany time"));
+    cut->PictureActive = ShadedMaterial(16, 16, RGB(255, 255, 255), RGB(255, 220, 0), RGB(120, 80, 0));
+    cut->PictureFramesActive = TinyAnimatedGif();
+    cut->SetPictureGIFSizeActive(int32_t(cut->PictureFramesActive.size()));
+    cut->SetPictureGIFCountActive(2);
+    cut->SetAnimatePictureActive(true);
+    cut->SetAnimateLoopPictureActive(true);
+    cut->SetURL(QStringLiteral("contact.html"));
+    package.AddTemplate(std::move(cut));
+}
+
+} // namespace orvel::sample

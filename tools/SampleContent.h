@@ -1,0 +1,20 @@
+#pragma once
+
+#include "packages/PackageTypes.h"
+
+#include <memory>
+
+namespace orvel::sample {
+
+// A rounded, vertically shaded button material on a white background.
+Bitmap ShadedMaterial(int width, int height, TColor top, TColor bottom, TColor border);
+// A small two-frame animated GIF (GIF89a, looping), written byte by byte.
+QByteArray TinyAnimatedGif();
+
+// A template with shaded materials for both stages and the given captions.
+std::unique_ptr<TEasyButon> MakeSampleTemplate(const QString& name, const QString& caption, TColor baseTop,
+                                               TColor baseBottom, TColor overTop, TColor overBottom);
+// A small package of a few varied templates, for demonstrations and tests.
+void FillSamplePackage(TPackage& package);
+
+} // namespace orvel::sample
