@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstring>
 
 namespace orvel {
@@ -106,6 +107,9 @@ bool TPackage::LoadPackageFromFile(const QString& fileName) {
     file.close();
     if (bytes.size() < qsizetype(kHeaderSize)) return ReadFailed();
     std::memcpy(&Header, bytes.constData(), kHeaderSize);
+    // Each append sets the header count to the list's, so the file's own
+    // count is kept aside as the expected total for progress.
+    const int expectedTotal = Count() + std::max(Header.FTotalTemplates, 0);
 
     qint64 offset = kHeaderSize;
     while (offset < bytes.size()) {
@@ -122,7 +126,7 @@ bool TPackage::LoadPackageFromFile(const QString& fileName) {
         templ->DeserializeData(bytes.constData() + offset, length, size);
         AddTemplate(std::move(templ));
         offset += length;
-        if (OnProgress) OnProgress(*this, 0, Count(), Header.FTotalTemplates);
+        if (OnProgress) OnProgress(*this, 0, Count(), std::max(expectedTotal, Count()));
     }
     return true;
 }

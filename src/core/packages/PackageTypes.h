@@ -64,7 +64,8 @@ public:
     TPackage();
 
     THeader Header;
-    // Called while loading with (package, 0, templates read, header count) and
+    // Called while loading with (package, 0, templates read, the count the
+    // file's header announces, or more when the file holds more) and
     // while saving with (package, 0, index, count - 1).
     std::function<void(TPackage& sender, int min, int position, int max)> OnProgress;
 
