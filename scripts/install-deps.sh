@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev libpng-dev libjpeg62-turbo-dev libgif-dev
+  zlib1g-dev libpng-dev libjpeg62-turbo-dev libgif-dev libimagequant-dev
   fonts-dejavu-core fonts-wine
   xvfb xauth
 )

@@ -1,32 +1,48 @@
 // orvel-cli: the command line front end over the core.
 #include "CliSupport.h"
+#include "base/Fonts.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
-const char* const kUsage =
-    "Usage:\n"
-    "  orvel-cli info FILE [--json]        describe a package or collection list file\n"
-    "  orvel-cli resave IN OUT [--marked]  load a package and write it again\n"
-    "  orvel-cli extract FILE INDEX DIR    write one template's images into DIR\n";
+struct Command {
+    const char* name;
+    int (*run)(const QStringList& args);
+    const char* usage;
+};
+
+const Command kCommands[] = {
+    {"info", orvel::cli::RunInfo, "info FILE [--json]          describe a package or collection list file"},
+    {"resave", orvel::cli::RunResave, "resave IN OUT [--marked]    load a package and write it again"},
+    {"extract", orvel::cli::RunExtract, "extract FILE INDEX DIR      write one template's images into DIR"},
+};
+
+void PrintUsage(FILE* out) {
+    std::fputs("Usage:\n", out);
+    for (const Command& command : kCommands) std::fprintf(out, "  orvel-cli %s\n", command.usage);
+}
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // Text drawing needs a Gui application; the command line never opens a window.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    orvel::RegisterBundledFonts();
+
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-        std::fputs(kUsage, args.isEmpty() ? stderr : stdout);
+        PrintUsage(args.isEmpty() ? stderr : stdout);
         return args.isEmpty() ? 1 : 0;
     }
-    const QString command = args.takeFirst();
+    const QString name = args.takeFirst();
     try {
-        if (command == QLatin1String("info")) return orvel::cli::RunInfo(args);
-        if (command == QLatin1String("resave")) return orvel::cli::RunResave(args);
-        if (command == QLatin1String("extract")) return orvel::cli::RunExtract(args);
-        throw orvel::cli::CliError(QStringLiteral("unknown command \"%1\"; try --help").arg(command));
+        for (const Command& command : kCommands)
+            if (name == QLatin1String(command.name)) return command.run(args);
+        throw orvel::cli::CliError(QStringLiteral("unknown command \"%1\"; try --help").arg(name));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "orvel-cli: %s\n", error.what());
         return 1;

@@ -14,7 +14,7 @@ namespace orvel {
 // character-set number and the colour, kept as raw values so that what a
 // stored template says comes back unchanged when it is written again.
 struct TButtonFont {
-    QString Name = QStringLiteral("Tahoma");
+    QString Name = QStringLiteral("Tahoma"); // the default face of new templates
     int32_t Size = 8;
     uint8_t Style = 0;
     int32_t Charset = 1; // the platform's "default" character set
