@@ -20,6 +20,12 @@ const Command kCommands[] = {
     {"extract", orvel::cli::RunExtract, "extract FILE INDEX DIR      write one template's images into DIR"},
 };
 
+// Qt's own notes about the session (runtime folder, platform plugin) are not
+// for the user of a command line tool; only critical messages get through.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "orvel-cli: %s\n", qPrintable(message));
+}
+
 void PrintUsage(FILE* out) {
     std::fputs("Usage:\n", out);
     for (const Command& command : kCommands) std::fprintf(out, "  orvel-cli %s\n", command.usage);
@@ -30,6 +36,7 @@ void PrintUsage(FILE* out) {
 int main(int argc, char* argv[]) {
     // Text drawing needs a Gui application; the command line never opens a window.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQtMessages);
     QGuiApplication app(argc, argv);
     orvel::RegisterBundledFonts();
 
