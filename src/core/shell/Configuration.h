@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <memory>
+
+class QSettings;
+
+namespace orvel {
+
+// The per-user settings store (QSettings "NQ Software" / "Orvel"). Every value
+// is a string; booleans are written "1" / "0" and read back as numbers, so a
+// missing value or one that is not a number reads as the default and any
+// non-zero number is true. ORVEL_SETTINGS_FILE names an INI file to use
+// instead (tests, portable installs).
+class TUserSettings {
+public:
+    TUserSettings();
+    explicit TUserSettings(const QString& iniFile);
+    ~TUserSettings();
+
+    bool ReadBool(const QString& name, bool defaultValue) const;
+    void WriteBool(const QString& name, bool value);
+    QString ReadString(const QString& name, const QString& defaultValue) const;
+    void WriteString(const QString& name, const QString& value);
+    void Sync();
+
+private:
+    std::unique_ptr<QSettings> FSettings;
+};
+
+// Value names of the per-user store.
+inline const QString kAdvancedToolbarValue = QStringLiteral("AddvancedToolbar");
+inline const QString kPreviewModeValue = QStringLiteral("PreviewMode");
+inline const QString kDictValue = QStringLiteral("Dict");
+inline const QString kSModeValue = QStringLiteral("SMode");
+inline const QString kNoTranslate = QStringLiteral("NoTranslate");
+
+// Settings read once and shared by every window.
+struct TAppSettings {
+    QString DictionaryName;   // the Dict value in force; empty or "NoTranslate" = English
+    int MaxButtonWidth = 500; // widest material picture and final button, in pixels
+    QString ProductAddress;
+    QString DownloadAddress;
+};
+TAppSettings& AppSettings();
+
+// True when a dictionary is in use.
+bool NeedTranslate();
+
+// --- ovcfg.ini, beside the executable ---
+QString ReadRegion(); // upper case, "US" when not set
+QString ReadDefaultPackage();
+bool WriteDefaultPackage(const QString& packageName);
+// With the current MaxButtonWidth as default; 0 when the file cannot be read.
+int ReadMaxButtonWidth();
+QString ReadProductAddress();
+QString ReadDownloadAddress();
+
+// First run: no Dict yet -> Czech in the Czech region, English elsewhere.
+void InitDictionarySetting(TUserSettings& settings);
+
+// The languages of the interface, in the order of the language menu.
+struct TLanguage {
+    const char* itemName; // the menu item's name
+    const char* caption;  // the menu caption, before translation
+    const char* dictValue;
+};
+inline constexpr std::array<TLanguage, 9> kLanguages = {{
+    {"England", "&English", "NoTranslate"},
+    {"BrasilianPort", "Brasilian Portuguese", "DICT_PTBR.LNG"},
+    {"Czech", "&Czech", "DICT_CZ.LNG"},
+    {"German", "&German", "DICT_GER.LNG"},
+    {"Italien", "Italiano", "DICT_ITA.LNG"},
+    {"Latvia", "&Latvia", "DICT_LAT.LNG"},
+    {"Poland", "&Polish", "DICT_POL.LNG"},
+    {"Turkey", "&Turkish", "DICT_TR.LNG"},
+    {"Hungaria", "Hungaria", "DICT_HU.LNG"},
+}};
+// Index into kLanguages of the language a Dict value names (compared in upper
+// case); 0 (English) for "NoTranslate" and for any name that is not ours.
+int LanguageIndexForDict(const QString& dict);
+
+// The three per-user choices the menus show.
+struct TConfiguration {
+    bool AdvancedToolbar = true;
+    bool PreviewMode = true;
+    QString Dict = kNoTranslate;
+};
+// Reads the store, sets DictionaryName (empty when Dict names no language of ours).
+TConfiguration LoadConfiguration(TUserSettings& settings);
+void SaveConfiguration(TUserSettings& settings, const TConfiguration& configuration);
+
+} // namespace orvel

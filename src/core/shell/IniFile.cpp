@@ -1,0 +1,109 @@
+#include "IniFile.h"
+
+#include "base/CodePage.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace orvel {
+
+namespace {
+
+bool IsSectionLine(const QString& trimmed) { return trimmed.startsWith(QLatin1Char('[')) && trimmed.contains(QLatin1Char(']')); }
+
+QString SectionName(const QString& trimmed) {
+    return trimmed.mid(1, trimmed.indexOf(QLatin1Char(']')) - 1).trimmed();
+}
+
+bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Key of a "key=value" line, or an empty string for comments and other lines.
+QString KeyOf(const QString& trimmed) {
+    if (trimmed.startsWith(QLatin1Char(';'))) return {};
+    const int eq = int(trimmed.indexOf(QLatin1Char('=')));
+    return eq > 0 ? trimmed.left(eq).trimmed() : QString();
+}
+
+} // namespace
+
+TIniFile::TIniFile(QString fileName) : FFileName(std::move(fileName)) {}
+
+bool TIniFile::readable() const {
+    if (!QFile::exists(FFileName)) return true;
+    QFile file(FFileName);
+    return file.open(QIODevice::ReadOnly);
+}
+
+QStringList TIniFile::ReadLines(bool* utf8) const {
+    if (utf8) *utf8 = false;
+    QFile file(FFileName);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QByteArray bytes = file.readAll();
+    QString text;
+    const bool hasBom = bytes.startsWith("\xEF\xBB\xBF");
+    if (utf8) *utf8 = hasBom;
+    if (hasBom) text = QString::fromUtf8(bytes.mid(3));
+    else text = FromAnsi(bytes);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
+    bool inSection = false;
+    for (const QString& line : ReadLines()) {
+        const QString trimmed = line.trimmed();
+        if (IsSectionLine(trimmed)) {
+            inSection = SameName(SectionName(trimmed), section);
+        } else if (inSection && SameName(KeyOf(trimmed), key)) {
+            return trimmed.mid(trimmed.indexOf(QLatin1Char('=')) + 1).trimmed();
+        }
+    }
+    return defaultValue;
+}
+
+int TIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
+    bool ok = false;
+    const int value = ReadString(section, key, QString()).toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+bool TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    bool utf8 = false;
+    QStringList lines = ReadLines(&utf8);
+    const QString entry = key + QLatin1Char('=') + value;
+    int sectionStart = -1;
+    int insertAt = -1;
+    bool done = false;
+    for (int i = 0; i < lines.size() && !done; ++i) {
+        const QString trimmed = lines[i].trimmed();
+        if (IsSectionLine(trimmed)) {
+            if (sectionStart >= 0) break; // the section ended without the key
+            if (SameName(SectionName(trimmed), section)) sectionStart = insertAt = i;
+        } else if (sectionStart >= 0) {
+            if (SameName(KeyOf(trimmed), key)) {
+                lines[i] = entry;
+                done = true;
+            } else if (!trimmed.isEmpty()) {
+                insertAt = i;
+            }
+        }
+    }
+    if (!done) {
+        if (sectionStart < 0) {
+            if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines << QString();
+            lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
+        } else {
+            lines.insert(insertAt + 1, entry);
+        }
+    }
+    QSaveFile file(FFileName);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    // The file keeps its encoding: UTF-8 with its mark, or the 8-bit code page.
+    const QString text = lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+    file.write(utf8 ? QByteArray("\xEF\xBB\xBF") + text.toUtf8() : ToAnsi(text));
+    return file.commit();
+}
+
+} // namespace orvel

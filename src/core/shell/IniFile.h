@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orvel {
+
+// An INI file with the rules users of such files expect: "[section]" lines,
+// then "key=value" lines; section and key names compare without regard to
+// letter case; blanks around names and values are ignored; a missing file,
+// section or key reads as the default. Writing one value changes only that
+// line (or adds it) and keeps every other line of the file as it was.
+class TIniFile {
+public:
+    explicit TIniFile(QString fileName);
+
+    const QString& fileName() const { return FFileName; }
+    QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
+    // A value that is not a whole number reads as the default.
+    int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
+    // Returns false when the file cannot be written; the old file then stays whole.
+    bool WriteString(const QString& section, const QString& key, const QString& value);
+    // False when the file exists but cannot be read.
+    bool readable() const;
+
+private:
+    QStringList ReadLines(bool* utf8 = nullptr) const;
+    QString FFileName;
+};
+
+} // namespace orvel
