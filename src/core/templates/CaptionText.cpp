@@ -1,0 +1,214 @@
+// Caption fonts, measuring and the twelve caption effects.
+#include "GraphEffects.h"
+#include "base/Fonts.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace orvel {
+
+namespace {
+
+// Points at 96 dpi, rounded the way the stored sizes were meant (halves away from 0).
+int PointsToPixels(int points) {
+    if (points == 0) points = 8; // no size means the toolkit's default
+    const int64_t p = std::abs(int64_t(points));
+    return int(std::clamp<int64_t>((p * 96 + 36) / 72, 1, 1 << 20));
+}
+
+QFont StageFont(const TButtonFont& font) {
+    QFont q(font.Name.isEmpty() ? DefaultFontFace() : font.Name);
+    q.setPixelSize(PointsToPixels(font.Size));
+    q.setBold(font.Style & fsBold);
+    q.setItalic(font.Style & fsItalic);
+    q.setUnderline(font.Style & fsUnderline);
+    q.setStrikeOut(font.Style & fsStrikeOut);
+    return q;
+}
+
+int CellHeight(const QFont& font) {
+    const QFontMetrics m(font);
+    return m.ascent() + m.descent();
+}
+
+// The stage font brought to a character cell of `cellHeight` pixels and an
+// average character width of `charWidth` (0: natural proportions). Whole pixel
+// sizes cannot hit every cell height, so the largest face that fits is taken
+// and the cell keeps the height asked for.
+QFont SizedFont(QFont q, int cellHeight, int charWidth) {
+    q.setStyleStrategy(QFont::PreferOutline);
+    if (cellHeight > 0) {
+        QFont reference = q;
+        reference.setPixelSize(100);
+        const QFontMetricsF m(reference);
+        const qreal ratio = (m.ascent() + m.descent()) / 100.0;
+        int px = std::max(1, int(std::lround(cellHeight / (ratio > 0 ? ratio : 1.0))));
+        auto cellAt = [&q](int size) {
+            QFont f = q;
+            f.setPixelSize(size);
+            return CellHeight(f);
+        };
+        while (px > 1 && cellAt(px) > cellHeight) --px;
+        for (int guard = 0; guard < 256 && cellAt(px + 1) <= cellHeight; ++guard) ++px;
+        q.setPixelSize(px);
+    }
+    if (charWidth > 0) {
+        const int natural = QFontMetrics(q).averageCharWidth();
+        if (natural > 0) q.setStretch(std::clamp(int(std::lround(100.0 * charWidth / natural)), 1, 4000));
+    }
+    return q;
+}
+
+// The font a caption is measured with: smoothing never changes the layout.
+QFont MeasureFont(const TButtonFont& font, const TCaptionSettings& settings) {
+    const QFont q = StageFont(font);
+    return settings.SizeControl ? SizedFont(q, settings.FontHeight, settings.FontWidth) : q;
+}
+
+QFont WithoutSmoothing(QFont q) {
+    q.setStyleStrategy(QFont::StyleStrategy(q.styleStrategy() | QFont::NoAntialias));
+    return q;
+}
+
+QColor ToQColor(TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+// Text with the top of its character cell at (x, y), no background box.
+void DrawTextOn(QImage& image, const QFont& font, const QColor& color, int x, int y, const QString& text) {
+    if (image.isNull()) return;
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(x, y + QFontMetrics(font).ascent(), text);
+}
+
+void DrawText(Bitmap& bitmap, const QFont& font, TColor color, int x, int y, const QString& text) {
+    QImage view = bitmap.view();
+    DrawTextOn(view, font, ToQColor(color), x, y, text);
+}
+
+// A white mask with the text drawn in black without smoothing at (k, k) for
+// every k from `first` to `last`, each copy adding to the mask.
+QImage TextMask(int width, int height, const QFont& font, const QString& text, int first, int last) {
+    QImage mask(std::max(width, 0), std::max(height, 0), QImage::Format_Grayscale8);
+    if (mask.isNull()) return mask;
+    mask.fill(255);
+    const QFont hard = WithoutSmoothing(font);
+    for (int k = first; k <= last; ++k) DrawTextOn(mask, hard, Qt::black, k, k, text);
+    return mask;
+}
+
+void ShadowEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y, int TW,
+                  int TH, int kind) {
+    const int d = CaptionShadowDistance();
+    // The mask covers only the area the shadow may darken: (X + d, Y + d) to
+    // (X + TW + 2d, Y + TH + 2d) inclusive.
+    const int mw = TW + d + 1, mh = TH + d + 1;
+    const QImage mask = TextMask(mw, mh, font, text, 1, d);
+    if (!mask.isNull()) {
+        for (int my = 0; my < mh; ++my) {
+            const int y = Y + d + my;
+            if (y < 0 || y >= bitmap.height()) continue;
+            const uchar* m = mask.constScanLine(my);
+            for (int mx = 0; mx < mw; ++mx) {
+                const int x = X + d + mx;
+                if (m[mx] != 0 || x < 0 || x >= bitmap.width()) continue;
+                bitmap.setPixel(x, y, ScaleColor(bitmap.pixel(x, y), kind));
+            }
+        }
+    }
+    FilterRect(fkSoftBlur, bitmap, {X + d - 1, Y + d - 1, X + TW + 2 * d + 1, Y + TH + 2 * d + 1});
+    DrawText(bitmap, font, color, X, Y, text);
+}
+
+void BorderEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y, int TW,
+                  int TH, int kind) {
+    const TRect e{X - 1, Y - 1, X + TW + 1, Y + TH + 1};
+    const TColor border = AverageColor(bitmap, e, kind);
+    DrawText(bitmap, font, border, X - 1, Y, text);
+    DrawText(bitmap, font, border, X - 1, Y - 1, text);
+    DrawText(bitmap, font, border, X + 1, Y, text);
+    DrawText(bitmap, font, border, X + 1, Y - 1, text);
+    FilterRect(fkStrongBlur, bitmap, e);
+    FilterRect(fkStrongBlur, bitmap, e);
+    DrawText(bitmap, font, color, X, Y, text);
+}
+
+void GradientEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y, int TW,
+                    int TH, TFontEfect effect) {
+    if (TW <= 0 || TH <= 0) return;
+    const QImage mask = TextMask(TW, TH, font, text, 0, 0);
+    Bitmap gradient(TW, TH);
+    if (mask.isNull() || gradient.isEmpty()) return;
+    const TColor light = ScaleColor(color, 2), dark = ScaleColor(color, 3);
+    const bool swap = effect >= feGradientElypticSwap;
+    const TFontEfect shape = swap ? TFontEfect(effect - 3) : effect;
+    const TGradEffecStyle style = shape == feGradientElyptic     ? geElliptic
+                                  : shape == feGradientHorizontal ? geHorizontal
+                                                                  : geVertical;
+    GradientFill(gradient, swap ? dark : light, swap ? light : dark, style);
+    for (int y = std::max(0, -Y); y < TH && Y + y < bitmap.height(); ++y) {
+        const uchar* m = mask.constScanLine(y);
+        const uint8_t* g = gradient.scanLine(y);
+        uint8_t* out = bitmap.scanLine(Y + y);
+        for (int x = std::max(0, -X); x < TW && X + x < bitmap.width(); ++x)
+            if (m[x] == 0) std::memcpy(out + size_t(X + x) * 3, g + size_t(x) * 3, 3);
+    }
+}
+
+} // namespace
+
+QFont SelectCaptionFont(const TButtonFont& font, const TCaptionSettings& settings) {
+    QFont q = MeasureFont(font, settings);
+    return settings.NoSmoothing ? WithoutSmoothing(q) : q;
+}
+
+int CaptionTextWidth(const TButtonFont& font, const QString& text, const TCaptionSettings& settings) {
+    return QFontMetrics(MeasureFont(font, settings)).horizontalAdvance(text);
+}
+
+int CaptionTextHeight(const TButtonFont& font, const QString&, const TCaptionSettings& settings) {
+    // The cell height: every line of one font is as high, whatever its letters.
+    if (settings.SizeControl && settings.FontHeight > 0) return settings.FontHeight;
+    return CellHeight(MeasureFont(font, settings));
+}
+
+int CaptionShadowDistance() {
+    static const int distance = [] {
+        QFont small(DefaultFontFace());
+        small.setPixelSize(PointsToPixels(8));
+        return QFontMetrics(small).horizontalAdvance(QLatin1Char('A')) / 3;
+    }();
+    return distance;
+}
+
+void DrawCaptionText(const QString& text, Bitmap& bitmap, const TButtonFont& font, int X, int Y,
+                     TFontEfect effect, const TCaptionSettings& settings) {
+    // An empty line has nothing for an effect to act on; drawing it would only
+    // leave a stray blurred patch.
+    if (effect > feGradientVerticalSwap || text.isEmpty() || bitmap.isEmpty()) return;
+    const QFont q = SelectCaptionFont(font, settings);
+    const TColor color = ColorToRGB(font.Color);
+    const int TW = CaptionTextWidth(font, text, settings);
+    const int TH = CaptionTextHeight(font, text, settings);
+    switch (effect) {
+    case feNormal: DrawText(bitmap, q, color, X, Y, text); break;
+    case feBlur:
+        DrawText(bitmap, q, color, X, Y, text);
+        FilterRect(fkSoftBlur, bitmap, {X - 1, Y - 1, X + TW + 1, Y + TH + 1});
+        break;
+    case feLightShadow: ShadowEffect(text, bitmap, q, color, X, Y, TW, TH, 0); break;
+    case feDarkShadow: ShadowEffect(text, bitmap, q, color, X, Y, TW, TH, 1); break;
+    case feLightBorder: BorderEffect(text, bitmap, q, color, X, Y, TW, TH, 1); break;
+    case feDarkBorder: BorderEffect(text, bitmap, q, color, X, Y, TW, TH, 2); break;
+    default: GradientEffect(text, bitmap, q, color, X, Y, TW, TH, effect); break;
+    }
+}
+
+} // namespace orvel
