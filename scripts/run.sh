@@ -1,7 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the program's main job.
-# Until the desktop application exists this writes the sample package and
-# describes it with the command line tool.
+# Installs what is missing, builds, and starts the desktop application.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,7 +9,14 @@ build_dir=${ORVEL_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" >/dev/null
 
-sample="$build_dir/bin/Packages/Sample buttons.bpk"
-"$build_dir/bin/orvel-make-sample" "$sample"
-echo "The desktop application is not built yet; showing the sample package with orvel-cli instead."
-exec "$build_dir/bin/orvel-cli" info "$sample" "$@"
+# Until starter packages ship, make sure there is at least one package to open.
+packages="$build_dir/bin/Packages"
+if ! compgen -G "$packages/*.bpk" >/dev/null; then
+  "$build_dir/bin/orvel-make-sample" "$packages/Sample buttons.bpk"
+fi
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "run.sh: no display found (DISPLAY / WAYLAND_DISPLAY); start it from a desktop session or under xvfb-run." >&2
+  exit 1
+fi
+exec "$build_dir/bin/orvel" "$@"

@@ -1,0 +1,69 @@
+// orvel: the desktop application.
+#include "app/AppCursors.h"
+#include "app/AppWindows.h"
+#include "app/FormAbout.h"
+#include "app/FormMain.h"
+#include "app/GuiMessages.h"
+#include "app/OrvelApplication.h"
+#include "app/SingleInstance.h"
+#include "base/AppIcon.h"
+#include "base/Fonts.h"
+#include "shell/Configuration.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QScreen>
+
+using namespace orvel;
+using namespace orvel::ui;
+
+int main(int argc, char* argv[]) {
+    // 1. The error policy is the application object's.
+    TOrvelApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvel Rur Oviviro"));
+    QApplication::setDesktopFileName(QStringLiteral("orvel"));
+    RegisterBundledFonts();
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(DrawAppIcon(256))));
+    QApplication::setFont(QFont(DefaultFontFace(), 9));
+
+    // 2. The display.
+    if (QScreen* screen = QGuiApplication::primaryScreen();
+        !screen || !DisplayIsSufficient(screen->depth(), screen->geometry().width())) {
+        QMessageBox::information(nullptr, QString(), QString::fromLatin1(kDisplayMessage));
+        return 1;
+    }
+
+    // 3. One instance per user: a later start brings the first to the front and ends.
+    const QString instanceName = TSingleInstance::DefaultName();
+    if (TSingleInstance::HandOverToRunning(instanceName)) return 0;
+
+    // 4.-5. Addresses and the pipette cursor.
+    AppSettings().ProductAddress = ReadProductAddress();
+    AppSettings().DownloadAddress = ReadDownloadAddress();
+    PipetteCursor();
+
+    // 6. The splash: the about box without its buttons.
+    TFormAbout splash;
+    splash.SetSplashMode(true);
+    splash.show();
+    QApplication::processEvents();
+
+    // 7.-8. Every window, once, in order; then the interface language.
+    TGuiMessages messages;
+    SetMessages(&messages);
+    CreateAppWindows();
+    TFormMain* main = AppWindows().FormMain;
+    messages.setOwner(main);
+
+    TSingleInstance instance(instanceName);
+    QObject::connect(&instance, &TSingleInstance::activationRequested, main, &TFormMain::ActivateFromOtherInstance);
+    instance.Listen();
+
+    // 9. Run until the main window closes.
+    splash.close();
+    main->show();
+    const int result = QApplication::exec();
+    SetMessages(nullptr);
+    DestroyAppWindows();
+    return result;
+}

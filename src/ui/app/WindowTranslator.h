@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/Translate_NQ.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace orvel::ui {
+
+// A window's translator: switching it on or off walks the window's widgets
+// and menus and replaces each text with its translation (on) or puts the
+// English text back (off). Child windows (dialogs) have translators of their
+// own and are not walked; pop-up menus are part of their window.
+class TWindowTranslator : public TTranslateNQ {
+public:
+    explicit TWindowTranslator(QWidget* owner) : FOwner(owner) {}
+
+    QWidget* owner() const { return FOwner; }
+    // Switches off and on again (when on), so that texts set since the last
+    // walk are translated too; dialogs do this each time they are shown.
+    void Refresh();
+
+protected:
+    void ActiveChanged() override;
+
+private:
+    QPointer<QWidget> FOwner;
+};
+
+// Every text a walk of `window` would translate, in walk order; for the
+// check that dictionaries are complete.
+QStringList CollectWindowTexts(QWidget* window);
+
+} // namespace orvel::ui

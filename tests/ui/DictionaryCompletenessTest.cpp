@@ -1,0 +1,88 @@
+// Lists every interface text that a shipped dictionary does not translate:
+// the texts of every window a translator walks, and every text the code
+// passes through Translate(). A new text fails this test until all eight
+// dictionaries have it.
+#include "UiTestSupport.h"
+#include "app/AppWindows.h"
+#include "app/FormMain.h"
+#include "shell/Configuration.h"
+#include "shell/Translate_NQ.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace orvel;
+using namespace orvel::ui;
+
+namespace {
+
+QString Unescape(QString literal) {
+    literal.replace(QLatin1String("\\\""), QLatin1String("\""));
+    return literal.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+}
+
+// Texts written as Translate(QStringLiteral("...")) or ShowTranslatedError("...", "...") in the sources.
+QSet<QString> TranslatedLiterals() {
+    QSet<QString> texts;
+    const QRegularExpression translate(QString::fromLatin1(R"re(Translate\(\s*QStringLiteral\("((?:[^"\\]|\\.)*)"\))re"));
+    const QRegularExpression error(QString::fromLatin1(
+        R"re(ShowTranslatedError\(\s*QStringLiteral\("((?:[^"\\]|\\.)*)"\),\s*QStringLiteral\("((?:[^"\\]|\\.)*)"\))re"));
+    QDirIterator it(QStringLiteral(ORVEL_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                    QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QString source = QString::fromUtf8(file.readAll());
+        for (auto m = translate.globalMatch(source); m.hasNext();) texts.insert(Unescape(m.next().captured(1)));
+        for (auto m = error.globalMatch(source); m.hasNext();) {
+            const auto match = m.next();
+            texts.insert(Unescape(match.captured(1)));
+            texts.insert(Unescape(match.captured(2)));
+        }
+    }
+    return texts;
+}
+
+} // namespace
+
+TEST(Dictionaries, EveryInterfaceTextIsTranslated) {
+    orvel::test::AppSandbox sandbox;
+    CreateAppWindows();
+    QSet<QString> texts = TranslatedLiterals();
+    for (QWidget* window : {static_cast<QWidget*>(AppWindows().FormMain)})
+        for (const QString& text : CollectWindowTexts(window)) texts.insert(text);
+    DestroyAppWindows();
+    ASSERT_GT(texts.size(), 20);
+
+    QStringList report;
+    for (size_t i = 1; i < kLanguages.size(); ++i) {
+        const QString file = QDir(orvel::test::DataFolder()).filePath(QLatin1String(kLanguages[i].dictValue));
+        TDictionary dictionary;
+        ASSERT_TRUE(dictionary.LoadFromFile(file)) << file.toStdString();
+        QSet<QString> sources;
+        for (const auto& entry : dictionary.entries()) {
+            sources.insert(entry.source.toUpper());
+            EXPECT_FALSE(entry.target.trimmed().isEmpty()) << kLanguages[i].dictValue << ": " << entry.source.toStdString();
+        }
+        for (const QString& text : texts)
+            if (!text.trimmed().isEmpty() && !sources.contains(text.toUpper()))
+                report << QStringLiteral("%1: \"%2\"").arg(QLatin1String(kLanguages[i].dictValue), text);
+    }
+    report.sort();
+    EXPECT_TRUE(report.isEmpty()) << "Texts without translation:\n" << report.join('\n').toStdString();
+}
+
+TEST(Dictionaries, FilesAreUtf8WithByteOrderMark) {
+    for (size_t i = 1; i < kLanguages.size(); ++i) {
+        QFile file(QDir(orvel::test::DataFolder()).filePath(QLatin1String(kLanguages[i].dictValue)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << kLanguages[i].dictValue;
+        const QByteArray bytes = file.readAll();
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << kLanguages[i].dictValue;
+        EXPECT_EQ(QString::fromUtf8(bytes.mid(3)).toUtf8(), bytes.mid(3)) << kLanguages[i].dictValue << " is not valid UTF-8";
+    }
+}

@@ -1,0 +1,13 @@
+// Window tests run in a QApplication on the offscreen platform.
+#include "app/OrvelApplication.h"
+#include "base/Fonts.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orvel::ui::TOrvelApplication app(argc, argv);
+    orvel::RegisterBundledFonts();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,51 @@
+#include "UiTestSupport.h"
+
+#include "shell/Configuration.h"
+#include "shell/Translate_NQ.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+namespace orvel::test {
+
+void WithNextModal(std::function<void(QWidget*)> action, int timeoutMs) {
+    auto* timer = new QTimer;
+    auto elapsed = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, action, elapsed, timeoutMs] {
+        *elapsed += 20;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        } else if (*elapsed > timeoutMs) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start(20);
+}
+
+QString DataFolder() { return QStringLiteral(ORVEL_SOURCE_DIR "/data"); }
+
+AppSandbox::AppSandbox() {
+    for (const QString& name : QDir(DataFolder()).entryList({QStringLiteral("*.LNG")}, QDir::Files))
+        QFile::copy(QDir(DataFolder()).filePath(name), FDir.filePath(name));
+    qputenv("ORVEL_APP_DIR", FDir.path().toUtf8());
+    qputenv("ORVEL_SETTINGS_FILE", settingsFile().toUtf8());
+    AppSettings() = TAppSettings();
+    GlobalTranslator().SetActive(false);
+    GlobalTranslator().SetDictionary(TDictionary());
+}
+
+AppSandbox::~AppSandbox() {
+    qunsetenv("ORVEL_APP_DIR");
+    qunsetenv("ORVEL_SETTINGS_FILE");
+    AppSettings() = TAppSettings();
+    GlobalTranslator().SetActive(false);
+    GlobalTranslator().SetDictionary(TDictionary());
+}
+
+} // namespace orvel::test
