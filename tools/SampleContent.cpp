@@ -97,4 +97,27 @@ void FillSamplePackage(TPackage& package) {
     package.AddTemplate(std::move(cut));
 }
 
+void FillEffectsPackage(TPackage& package) {
+    static const char* const names[] = {
+        "Normal",           "Blur",               "Light shadow",      "Dark shadow",
+        "Light border",     "Dark border",        "Gradient elliptic", "Gradient horizontal",
+        "Gradient vertical", "Elliptic swapped",  "Horizontal swapped", "Vertical swapped"};
+    package.SetDescription(QStringLiteral("One template per caption effect"));
+    package.SetAuthor(QStringLiteral("Orvel developers"));
+    for (int effect = feNormal; effect <= feGradientVerticalSwap; ++effect) {
+        const QString name = QString::fromLatin1(names[effect]);
+        auto t = MakeSampleTemplate(name, name, RGB(240, 244, 252), RGB(175, 190, 215), RGB(255, 240, 200),
+                                    RGB(230, 190, 110));
+        for (TButtonFont* font : {&t->FontPasive, &t->FontActive}) {
+            font->Size = 15;
+            font->Color = RGB(40, 90, 170);
+        }
+        t->SetFontEfectPasive(TFontEfect(effect));
+        t->SetFontEfectActive(TFontEfect(effect));
+        t->SetWidth(220);
+        t->SetHeight(48);
+        package.AddTemplate(std::move(t));
+    }
+}
+
 } // namespace orvel::sample

@@ -16,5 +16,8 @@ std::unique_ptr<TEasyButon> MakeSampleTemplate(const QString& name, const QStrin
                                                TColor baseBottom, TColor overTop, TColor overBottom);
 // A small package of a few varied templates, for demonstrations and tests.
 void FillSamplePackage(TPackage& package);
+// Twelve templates alike but for their caption effect, in effect order, each
+// named and captioned after its effect.
+void FillEffectsPackage(TPackage& package);
 
 } // namespace orvel::sample

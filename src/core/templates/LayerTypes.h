@@ -22,6 +22,13 @@ struct TButtonFont {
     bool operator==(const TButtonFont&) const = default;
 };
 
+// What a rendered stage tells its viewers: the colour that shows as
+// transparent (the stage's background, not a corner pixel) and whether it does.
+struct TButtonTransparency {
+    TColor TransparentColor = clWhite;
+    bool Transparent = false;
+};
+
 // The length-field marker of the marked blob form: added to the true length,
 // it is larger than any blob can be.
 inline constexpr int32_t ProtectedSizeOffset = 0x40000000;
@@ -46,6 +53,8 @@ public:
     // The animation frame drawn in place of the symbol picture while an
     // animated GIF is being composed; not owned.
     Bitmap* TmpFrameBMP = nullptr;
+    // The colour of TmpFrameBMP that is not drawn; below 0 every pixel is.
+    int32_t TmpFrameTransparentColor = -1;
     TSaveData SaveData;
     Bitmap BitmapPasive, BitmapActive;   // materials, at their loaded size
     Bitmap PicturePasive, PictureActive; // symbol pictures; empty when none
@@ -76,6 +85,15 @@ public:
     // Makes this template a copy of `source` through the marked blob form;
     // like any serialisation it updates `source` too.
     void Assign(TEasyButon& source);
+
+    // --- rendering ---
+    // Draws one stage at Width() x Height() into `TargetBmp`, which the caller
+    // has sized so; it becomes empty when the stage has no material. With
+    // Animated and FrameNum >= 0, TmpFrameBMP stands in for the symbol picture.
+    // ExplicitLockColor protects the background colour from the effects even
+    // on an opaque button. LockColor is -1 again afterwards, errors included.
+    TButtonTransparency DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage Stage, int FrameNum = 0,
+                                 bool Animated = false, bool ExplicitLockColor = false) const;
 
     // A file holding exactly one marked blob. The results report success.
     virtual bool LoadFromFile(const QString& fileName);

@@ -1,0 +1,240 @@
+// TEasyButon::DrawMeAt: the one place where a template's settings become
+// pixels. Thumbnails, the designer's preview, exported images and every
+// animation frame are drawn here.
+#include "ButtonRenderer.h"
+#include "GraphEffects.h"
+#include "LayerTypes.h"
+#include "Resample.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace orvel {
+
+QStringList SplitCaptionLines(const QString& caption) {
+    QString text = caption;
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0) text.truncate(nul);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) continue;
+        lines << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines << text.mid(start);
+    return lines;
+}
+
+int AlignedLeft(TAlignment align, int width, int size, int margin) {
+    switch (align) {
+    case taRightJustify: return width - size - margin;
+    case taCenter: return width / 2 - size / 2 + margin;
+    default: return margin;
+    }
+}
+
+int AlignedTop(TAlignmentTop align, int height, int size, int margin) {
+    switch (align) {
+    case alCenter: return height / 2 - size / 2 + margin;
+    case alBottom: return height - size - margin;
+    default: return margin;
+    }
+}
+
+std::vector<int> CutLineIndexes(int sourceLength, int targetLength, int cut) {
+    std::vector<int> map(size_t(std::max(targetLength, 0)));
+    if (sourceLength <= 0) return map;
+    if (targetLength >= sourceLength) {
+        const int n = targetLength - sourceLength;
+        const int a = std::clamp(cut, 0, sourceLength - 1);
+        for (int r = 0; r < targetLength; ++r) map[r] = r < a ? r : (r < a + n ? a : r - n);
+    } else {
+        const int n = sourceLength - targetLength;
+        const int a = std::clamp(cut, 0, targetLength);
+        for (int r = 0; r < targetLength; ++r) map[r] = r < a ? r : r + n;
+    }
+    return map;
+}
+
+namespace {
+
+// Everything DrawMeAt reads of one stage.
+struct TStageView {
+    const Bitmap& material;
+    const Bitmap& picture;
+    TColor background;
+    int brightness, contrast;
+    bool blur;
+    TRecolorStyle recolor;
+    TColor color;
+    TPointI pictureMargin;
+    int pictureWidth, pictureHeight;
+    TColor pictureBackground;
+    bool pictureTransparent, pictureBlur;
+    TAlignment pictureAlign;
+    TAlignmentTop pictureTopAlign;
+    const TButtonFont& font;
+    TFontEfect effect;
+    QString caption;
+    TPointI textMargin;
+    TAlignment textAlign;
+    TAlignmentTop textTopAlign;
+    TCaptionSettings captionSettings;
+};
+
+TStageView PickStage(const TEasyButon& t, TStage stage) {
+    const TSaveData& d = t.SaveData;
+    const bool a = stage == stActive;
+    return {
+        t.Material(stage),
+        t.Picture(stage),
+        ColorBits(ColorToRGB(a ? d.FBackgroundColorActive : d.FBackgroundColorPasive)),
+        a ? d.FBrightnesActive : d.FBrightnesPasive,
+        a ? d.FContrastActive : d.FContrastPasive,
+        (a ? d.FBlurActive : d.FBlurPasive) != 0,
+        a ? d.FRecolorStyleActive : d.FRecolorStylePasive,
+        a ? d.FColorActive : d.FColorPasive,
+        a ? d.FPictureActiveMargin : d.FPicturePasiveMargin,
+        a ? d.FPictureActiveWidth : d.FPicturePasiveWidth,
+        a ? d.FPictureActiveHeight : d.FPicturePasiveHeight,
+        ColorBits(ColorToRGB(a ? d.FPictureActiveBackgroundColor : d.FPicturePasiveBackgroundColor)),
+        (a ? d.FPictureActiveTransparent : d.FPicturePasiveTransparent) != 0,
+        (a ? d.FPictureActiveBlur : d.FPicturePasiveBlur) != 0,
+        a ? d.FPictureActiveLeftAlign : d.FPicturePasiveLeftAlign,
+        a ? d.FPictureActiveTopAlign : d.FPicturePasiveTopAlign,
+        t.Font(stage),
+        a ? d.FFontEfectActive : d.FFontEfectPasive,
+        t.Text(stage),
+        a ? d.FTextActiveMargin : d.FTextPasiveMargin,
+        a ? d.FTextActiveLeftAlign : d.FTextPasiveLeftAlign,
+        a ? d.FTextActiveTopAlign : d.FTextPasiveTopAlign,
+        {a ? t.AllowFontSizeControlActive() : t.AllowFontSizeControlPasive(),
+         a ? t.FontWidthActive() : t.FontWidthPasive(), a ? t.FontHeightActive() : t.FontHeightPasive(),
+         a ? t.FontNonAntiAliasActive() : t.FontNonAntiAliasPasive()},
+    };
+}
+
+bool SamePixel(const uint8_t* p, TColor color) {
+    return p[0] == GetBValue(color) && p[1] == GetGValue(color) && p[2] == GetRValue(color);
+}
+
+// Copies `source` onto `target` with its top-left at (x, y), clipped; pixels of
+// `skip` are left out when it is 0 or above.
+void Blit(Bitmap& target, const Bitmap& source, int x, int y, int32_t skip = -1) {
+    const int x1 = std::max(x, 0), x2 = std::min(x + source.width(), target.width());
+    const int y1 = std::max(y, 0), y2 = std::min(y + source.height(), target.height());
+    if (x1 >= x2 || y1 >= y2) return;
+    for (int row = y1; row < y2; ++row) {
+        const uint8_t* in = source.scanLine(row - y) + size_t(x1 - x) * 3;
+        uint8_t* out = target.scanLine(row) + size_t(x1) * 3;
+        if (skip < 0) {
+            std::memcpy(out, in, size_t(x2 - x1) * 3);
+            continue;
+        }
+        for (int col = x1; col < x2; ++col, in += 3, out += 3)
+            if (!SamePixel(in, skip)) std::memcpy(out, in, 3);
+    }
+}
+
+void FillRect(Bitmap& target, const TRect& rect, TColor color) {
+    const int x1 = std::max(rect.Left, 0), x2 = std::min(rect.Right, target.width());
+    for (int y = std::max(rect.Top, 0); y < std::min(rect.Bottom, target.height()); ++y) {
+        uint8_t* p = target.scanLine(y) + size_t(x1) * 3;
+        for (int x = x1; x < x2; ++x, p += 3) {
+            p[0] = GetBValue(color);
+            p[1] = GetGValue(color);
+            p[2] = GetRValue(color);
+        }
+    }
+}
+
+// rsCopy: rows and then columns repeated or removed at the cut lines, no
+// pixel interpolated; both steps at once through index maps.
+void CopyResize(Bitmap& target, const Bitmap& material, int X, int Y, int W, int H, int cutColumn, int cutRow) {
+    const std::vector<int> rows = CutLineIndexes(material.height(), H, cutRow);
+    const std::vector<int> columns = CutLineIndexes(material.width(), W, cutColumn);
+    const int x1 = std::max(X, 0), x2 = std::min(X + W, target.width());
+    for (int y = std::max(Y, 0); y < std::min(Y + H, target.height()); ++y) {
+        const uint8_t* in = material.scanLine(rows[y - Y]);
+        uint8_t* out = target.scanLine(y) + size_t(x1) * 3;
+        for (int x = x1; x < x2; ++x, out += 3) std::memcpy(out, in + size_t(columns[x - X]) * 3, 3);
+    }
+}
+
+// The stage's symbol picture, or the animation frame drawn in its place over
+// black at the picture's own size.
+Bitmap PictureSource(const TEasyButon& t, const Bitmap& picture, int FrameNum, bool Animated) {
+    if (!Animated || FrameNum < 0 || t.TmpFrameBMP == nullptr) return picture;
+    Bitmap source(picture.width(), picture.height(), clBlack);
+    Blit(source, *t.TmpFrameBMP, 0, 0, t.TmpFrameTransparentColor < 0 ? -1 : ColorBits(t.TmpFrameTransparentColor));
+    return source;
+}
+
+} // namespace
+
+TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage Stage, int FrameNum, bool Animated,
+                                         bool ExplicitLockColor) const {
+    const TStageView s = PickStage(*this, Stage);
+    const TButtonTransparency attributes{s.background, SaveData.FTransparent != 0};
+    const bool lock = SaveData.FTransparent != 0 || ExplicitLockColor;
+    if (lock) SetLockColor(s.background);
+
+    // However the drawing ends, the target gets what was drawn and the
+    // effects stop protecting the background colour.
+    Bitmap surface;
+    struct Finish {
+        Bitmap& target;
+        Bitmap& surface;
+        ~Finish() {
+            SetLockColor(-1);
+            target = std::move(surface);
+        }
+    } finish{TargetBmp, surface};
+
+    if (s.material.isEmpty()) return attributes;
+    surface = TargetBmp;
+    const int W = std::max(0, SaveData.FWidth), H = std::max(0, SaveData.FHeight);
+    const TRect button{X, Y, X + W, Y + H};
+    FillRect(surface, button, s.background);
+    if (W == 0 || H == 0 || surface.isEmpty()) return attributes;
+
+    if (SaveData.FResizeStyle == rsCopy)
+        CopyResize(surface, s.material, X, Y, W, H, SaveData.FRightCopyPixels, SaveData.FTopCopyPixels);
+    else
+        Blit(surface, ResampleKeepingColor(s.material, W, H, s.background), X, Y);
+
+    BrightnessContrastRect(surface, s.brightness, s.contrast, button);
+    if (s.recolor == csRcolor) GrayscaleRect(surface, button);
+    if (s.recolor == csRcolor || s.recolor == csTonize) TintRect(surface, s.color, button);
+    if (s.blur) FilterRect(fkStrongBlur, surface, button);
+
+    const int PW = s.pictureWidth, PH = s.pictureHeight;
+    if (!s.picture.isEmpty() && PW > 0 && PH > 0) {
+        const int px = AlignedLeft(s.pictureAlign, W, PW, s.pictureMargin.X);
+        const int py = AlignedTop(s.pictureTopAlign, H, PH, s.pictureMargin.Y);
+        const Bitmap scaled =
+            ResampleKeepingColor(PictureSource(*this, s.picture, FrameNum, Animated), PW, PH, s.pictureBackground);
+        Blit(surface, scaled, px, py, s.pictureTransparent ? s.pictureBackground : -1);
+        if (s.pictureBlur) FilterRect(fkSoftBlur, surface, {px - 1, py - 1, px + PW + 1, py + PH + 1});
+    }
+
+    const QStringList lines = SplitCaptionLines(s.caption);
+    if (!lines.isEmpty()) {
+        const int n = int(lines.size());
+        const int LH = CaptionTextHeight(s.font, QStringLiteral("H"), s.captionSettings);
+        for (int i = 0; i < n; ++i) {
+            const int TW = CaptionTextWidth(s.font, lines[i], s.captionSettings);
+            const int TH = CaptionTextHeight(s.font, lines[i], s.captionSettings);
+            const int x = AlignedLeft(s.textAlign, W, TW, s.textMargin.X);
+            const int y0 = AlignedTop(s.textTopAlign, H, TH * n, s.textMargin.Y);
+            if (lock) SetLockColor(s.background);
+            DrawCaptionText(lines[i], surface, s.font, x, y0 + i * LH, s.effect, s.captionSettings);
+        }
+    }
+    return attributes;
+}
+
+} // namespace orvel
