@@ -2,6 +2,7 @@
 
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QRegularExpression>
 
 namespace orvel::ui {
 
@@ -10,7 +11,11 @@ QString TSingleInstance::DefaultName() {
     if (!overridden.isEmpty()) return overridden;
     QString user = qEnvironmentVariable("USER");
     if (user.isEmpty()) user = QStringLiteral("user");
-    return QStringLiteral("orvel-rur-oviviro-") + user;
+    // One instance per desktop: the same user on another display runs another.
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty()) display = qEnvironmentVariable("DISPLAY");
+    display.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
+    return QStringLiteral("orvel-rur-oviviro-") + user + QLatin1Char('-') + display;
 }
 
 bool TSingleInstance::HandOverToRunning(const QString& name, int timeoutMs) {

@@ -12,7 +12,7 @@ namespace orvel::ui {
 class TSingleInstance : public QObject {
     Q_OBJECT
 public:
-    // The socket name: per user, or ORVEL_INSTANCE_NAME when set (tests).
+    // The socket name: per user and display, or ORVEL_INSTANCE_NAME when set (tests).
     static QString DefaultName();
     // True when a running instance answered and was asked to show itself.
     static bool HandOverToRunning(const QString& name, int timeoutMs = 1000);
