@@ -174,3 +174,53 @@ TEST(SingleInstance, SecondStartHandsOverAndEnds) {
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_TRUE(activated.count() >= 1 || activated.wait(2000));
 }
+
+TEST_F(ShellWindows, EveryLanguageChangesTheVisibleTexts) {
+    for (size_t i = 1; i < kLanguages.size(); ++i) {
+        main().ChooseLanguage(int(i));
+        EXPECT_NE(main().MOptions->title(), QStringLiteral("&Options")) << kLanguages[i].dictValue;
+        EXPECT_NE(main().MIAbout->text(), QStringLiteral("&About")) << kLanguages[i].dictValue;
+        EXPECT_TRUE(main().LanguageItems[i]->isChecked());
+    }
+    main().ChooseLanguage(0);
+    EXPECT_EQ(main().MOptions->title(), QStringLiteral("&Options"));
+}
+
+TEST(StartPackage, ChosenFromTheConfigurationAndWrittenOnClose) {
+    AppSandbox sandbox;
+    QDir().mkpath(sandbox.path("Packages"));
+    for (const char* name : {"Blue.bpk", "azure.bpk", "Miravo buttons.bpk", "notes.txt"}) {
+        QFile f(sandbox.path(QStringLiteral("Packages/") + name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    CreateAppWindows();
+    EXPECT_EQ(AppWindows().FormMain->SelectedPackageName(), QStringLiteral("Miravo buttons")); // the default name
+    DestroyAppWindows();
+
+    QFile::remove(sandbox.path("Packages/Miravo buttons.bpk"));
+    CreateAppWindows();
+    EXPECT_EQ(AppWindows().FormMain->SelectedPackageName(), QStringLiteral("azure")); // first, ignoring case
+    AppWindows().FormMain->close();
+    DestroyAppWindows();
+    EXPECT_EQ(ReadDefaultPackage(), QStringLiteral("azure"));
+}
+
+namespace {
+// Throws out of its event handler, as a faulty handler would.
+class Faulty : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw std::runtime_error("handler failed");
+        return QObject::event(e);
+    }
+};
+} // namespace
+
+TEST(ErrorPolicy, AnErrorEndsOnlyItsEvent) {
+    Faulty faulty;
+    QEvent event(QEvent::User);
+    EXPECT_FALSE(QApplication::sendEvent(&faulty, &event));
+    QApplication::postEvent(&faulty, new QEvent(QEvent::User));
+    QApplication::processEvents(); // still running afterwards
+    SUCCEED();
+}
