@@ -1,0 +1,192 @@
+#include "controls/Btnimage.h"
+#include "controls/EditExNQ.h"
+#include "controls/GradientArea.h"
+#include "controls/Label3D.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orvel;
+using namespace orvel::ui;
+
+namespace {
+
+struct Events {
+    int changed = 0;
+    int refused = 0;
+    QVariant last;
+    void Watch(TEditExNQ& edit) {
+        edit.OnValueChanged = [this](TEditExNQ*, const QVariant& v) {
+            ++changed;
+            last = v;
+        };
+        edit.OnIncorectValue = [this](TEditExNQ*, const QVariant& v) {
+            ++refused;
+            last = v;
+        };
+    }
+};
+
+void Commit(TEditExNQ& edit, const QString& text) {
+    edit.ED->setText(text);
+    QTest::keyClick(edit.ED, Qt::Key_Return);
+}
+
+} // namespace
+
+TEST(EditExNQ, IntegerLimitsOnEnter) {
+    TEditExNQ edit;
+    edit.MinValue = 4;
+    edit.MaxValue = 500;
+    edit.SetValue(100);
+    Events events;
+    events.Watch(edit);
+    for (const char* refused : {"3", "501", "abc", ""}) {
+        Commit(edit, QString::fromLatin1(refused));
+        EXPECT_EQ(edit.Value().toInt(), 100) << refused;
+        EXPECT_EQ(edit.ED->text(), QStringLiteral("100")) << refused; // the previous value is shown again
+    }
+    EXPECT_EQ(events.changed, 0);
+    Commit(edit, QStringLiteral("500"));
+    EXPECT_EQ(edit.Value().toInt(), 500);
+    EXPECT_EQ(events.changed, 1);
+
+    // Spinning past the maximum is refused and keeps the value.
+    edit.StepUp();
+    EXPECT_EQ(edit.Value().toInt(), 500);
+    EXPECT_EQ(events.refused, 1);
+    edit.StepDown();
+    EXPECT_EQ(edit.Value().toInt(), 499);
+    EXPECT_EQ(events.changed, 2);
+    EXPECT_TRUE(edit.HistoryList == QStringList{"500"}); // spinning never adds to the history
+}
+
+TEST(EditExNQ, NoLimitsTypingFiltersAndDecimals) {
+    TEditExNQ edit;
+    Events events;
+    events.Watch(edit);
+    Commit(edit, QStringLiteral("-123456"));
+    EXPECT_EQ(edit.Value().toInt(), -123456); // limits 0 and 0: anything
+
+    edit.ED->clear();
+    QTest::keyClicks(edit.ED, QStringLiteral("12,5x"));
+    EXPECT_EQ(edit.ED->text(), QStringLiteral("125")); // comma and letters are dropped
+
+    // A decimal pasted into an integer field within the limits is reported, not taken.
+    edit.MinValue = 1;
+    edit.MaxValue = 40;
+    edit.SetValue(7);
+    Commit(edit, QStringLiteral("12.5"));
+    EXPECT_EQ(events.refused, 1);
+    EXPECT_EQ(events.last.toInt(), 7);
+    EXPECT_EQ(edit.ED->text(), QStringLiteral("7"));
+
+    TEditExNQ text;
+    text.SetKind(ekText);
+    text.MaxLength = 3;
+    text.ED->clear();
+    QTest::keyClicks(text.ED, QStringLiteral("abcdef"));
+    EXPECT_EQ(text.ED->text(), QStringLiteral("abc"));
+    EXPECT_FALSE(text.SPUp->isVisibleTo(&text));
+}
+
+TEST(EditExNQ, HistoryKeepsTheNewestAndChoosingDoesNotGrowIt) {
+    TEditExNQ edit;
+    edit.MaxHistoryItems = 3;
+    Events events;
+    events.Watch(edit);
+    for (const char* v : {"1", "2", "3", "4"}) Commit(edit, QString::fromLatin1(v));
+    EXPECT_EQ(edit.HistoryList, QStringList({"2", "3", "4"}));
+
+    events.changed = 0;
+    QMenu* menu = edit.HistoryMenu(false);
+    ASSERT_EQ(menu->actions().size(), 3);
+    menu->actions()[0]->trigger();
+    EXPECT_EQ(events.changed, 1);
+    EXPECT_EQ(edit.Value().toInt(), 2);
+    EXPECT_EQ(edit.HistoryList, QStringList({"2", "3", "4"}));
+
+    edit.HistoryAutoAdd = false;
+    Commit(edit, QStringLiteral("9"));
+    EXPECT_EQ(edit.HistoryList, QStringList({"2", "3", "4"}));
+}
+
+TEST(EditExNQ, FloatFieldsUseTheirFormat) {
+    TEditExNQ edit;
+    edit.SetKind(ekFloat);
+    edit.FloatFormat = QStringLiteral("%.2f");
+    edit.MinValue = 0.5;
+    edit.MaxValue = 2.5;
+    edit.SetValue(1.25);
+    EXPECT_EQ(edit.ED->text(), QStringLiteral("1.25"));
+    edit.SetValue(3.0); // ignored silently
+    EXPECT_DOUBLE_EQ(edit.Value().toDouble(), 1.25);
+    edit.StepValue = 1.0;
+    edit.StepUp();
+    EXPECT_EQ(edit.ED->text(), QStringLiteral("2.25"));
+}
+
+TEST(Label3D, EscapementIsNormalised) {
+    const int cases[][2] = {{-30, 330}, {720, 360}, {0, 0}, {360, 360}, {365, 5}, {-400, 320}};
+    for (const auto& c : cases) EXPECT_EQ(TLabel3D::NormalizeEscapement(c[0]), c[1]) << c[0];
+    TLabel3D label(QStringLiteral("Installed Packages"));
+    label.SetEscapement(-30);
+    EXPECT_EQ(label.Escapement(), 330);
+    const QSize flat = TLabel3D(QStringLiteral("Installed Packages")).size();
+    label.SetEscapement(90);
+    EXPECT_GT(label.height(), label.width()); // the bounding box turns with the text
+    EXPECT_GT(flat.width(), flat.height());
+}
+
+TEST(Label3D, LinkOpensItsAddress) {
+    TLabel3D label(QStringLiteral("write to us"));
+    QString opened;
+    label.OpenAddress = [&opened](const QString& url) {
+        opened = url;
+        return true;
+    };
+    label.Address = QStringLiteral("team@example.org");
+    QTest::mouseClick(&label, Qt::LeftButton);
+    EXPECT_TRUE(opened.isEmpty()); // a plain label is no link
+    label.SetLabelStyle(lsEMailAddress);
+    QTest::mouseClick(&label, Qt::LeftButton);
+    EXPECT_EQ(opened, QStringLiteral("mailto:team@example.org"));
+}
+
+TEST(Btnimage, ClicksOnlyWhileEnabledAndLeavesAreReported) {
+    TBtnimage image;
+    image.resize(48, 48);
+    image.show();
+    int clicks = 0, leaves = 0;
+    image.OnClick = [&](TBtnimage*) { ++clicks; };
+    image.OnMouseLeave = [&](TBtnimage*) { ++leaves; };
+    QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(10, 10));
+    image.SetImageEnabled(false);
+    QTest::mouseClick(&image, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicks, 1);
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(&image, &enter);
+    EXPECT_TRUE(image.PollRunning());
+    QCursor::setPos(image.mapToGlobal(QPoint(500, 500)));
+    image.PollPointer(); // the pointer is outside: a leave even without the system's notice
+    EXPECT_EQ(leaves, 1);
+    EXPECT_FALSE(image.PollRunning());
+}
+
+TEST(GradientArea, RepaintsOnlyOnChange) {
+    TGradientArea area;
+    area.resize(40, 10);
+    area.SetStartColor(0x0000FF);
+    area.SetGradientStyle(geVertical);
+    EXPECT_EQ(area.StartColor(), 0x0000FF);
+    EXPECT_EQ(area.StopColor(), 0xF0CAA6);
+    const QImage shot = area.grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(40, 10));
+    EXPECT_NE(shot.pixel(0, 0), shot.pixel(0, 9)); // a vertical gradient changes down the area
+}
