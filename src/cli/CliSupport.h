@@ -30,6 +30,7 @@ void LoadPackage(TPackage& package, const QString& fileName, CliMessages& messag
 int RunInfo(const QStringList& args);
 int RunResave(const QStringList& args);
 int RunExtract(const QStringList& args);
+int RunPicture(const QStringList& args);
 int RunRender(const QStringList& args);
 
 } // namespace orvel::cli

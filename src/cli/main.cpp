@@ -18,6 +18,7 @@ const Command kCommands[] = {
     {"info", orvel::cli::RunInfo, "info FILE [--json]          describe a package or collection list file"},
     {"resave", orvel::cli::RunResave, "resave IN OUT [--marked]    load a package and write it again"},
     {"extract", orvel::cli::RunExtract, "extract FILE INDEX DIR      write one template's images into DIR"},
+    {"picture", orvel::cli::RunPicture, "picture FILE [--json]       describe a picture file as the designer reads it"},
     {"render", orvel::cli::RunRender,
      "render FILE INDEX -o OUT    draw a stage as BMP; --stage base|over, --width, --height, --text, --text-over"},
 };
