@@ -1,37 +1,52 @@
 #include "FormMain.h"
 
 #include "FormAbout.h"
+#include "StatusPanels.h"
+#include "controls/Btnimage.h"
+#include "controls/GradientArea.h"
+#include "PackageListDelegate.h"
 #include "shell/AppFolders.h"
-#include "shell/DesktopShell.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace orvel::ui {
+
+namespace {
+constexpr int kThumbGap = 4;
+}
 
 TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FTranslator(std::make_unique<TWindowTranslator>(this)) {
     setObjectName(QStringLiteral("FormMain"));
     InitDictionarySetting(FSettings);
     setWindowTitle(Caption());
     setMinimumSize(800, 600);
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    BuildPanels();
     BuildMenus();
     LoadConfigurationIntoMenus();
     AppSettings().MaxButtonWidth = ReadMaxButtonWidth();
     GlobalTranslator(); // created inactive; ResetLanguage gives it its dictionary
     RegisterTranslator(FTranslator.get());
 
-    auto* area = new QWidget(this);
-    area->setObjectName(QStringLiteral("ThumbnailArea"));
-    area->setAutoFillBackground(true);
-    area->setPalette(QPalette(Qt::white));
-    setCentralWidget(area);
+    RunNewButtonTimer = new QTimer(this);
+    RunNewButtonTimer->setSingleShot(true);
+    RunNewButtonTimer->setInterval(10);
+    connect(RunNewButtonTimer, &QTimer::timeout, this, [this] { RunCommand(cmCreateMyButton); });
 
-    FSelectedPackage = ChooseStartPackage();
+    connect(LBPackages, &QListWidget::currentRowChanged, this, [this] {
+        if (!FFillingList) PackageChosen();
+    });
+
+    RefreshPackageList(ReadDefaultPackage());
+    LoadPackageFile(GetSelectedPackageFileName());
 
     // The window runs maximised; some window managers only listen the second or third time.
     FMaximizeTimer = new QTimer(this);
@@ -43,123 +58,202 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FTranslator(std::ma
             QApplication::processEvents();
         }
         // Without a window manager nobody maximises: take the screen ourselves.
-        if (QScreen* screen = this->screen(); screen && width() < screen->availableGeometry().width())
+        if (QScreen* screen = this->screen(); screen && isVisible() && width() < screen->availableGeometry().width())
             setGeometry(screen->availableGeometry());
     });
     FMaximizeTimer->start();
 }
 
-TFormMain::~TFormMain() = default;
-
-void TFormMain::BuildMenus() {
-    MOptions = menuBar()->addMenu(QStringLiteral("&Options"));
-    MToolbar = MOptions->addMenu(QStringLiteral("&Toolbar"));
-    auto* toolbarGroup = new QActionGroup(this);
-    MIAdvanced = MToolbar->addAction(QStringLiteral("&Advanced (packages developers)"));
-    MIEasy = MToolbar->addAction(QStringLiteral("Easy"));
-    for (QAction* a : {MIAdvanced, MIEasy}) {
-        a->setCheckable(true);
-        toolbarGroup->addAction(a);
-        connect(a, &QAction::triggered, this, &TFormMain::SaveConfigurationFromMenus);
-    }
-
-    MLanguage = MOptions->addMenu(QStringLiteral("&Language"));
-    auto* languageGroup = new QActionGroup(this);
-    for (size_t i = 0; i < kLanguages.size(); ++i) {
-        QAction* item = MLanguage->addAction(QString::fromUtf8(kLanguages[i].caption));
-        item->setObjectName(QLatin1String(kLanguages[i].itemName));
-        item->setCheckable(true);
-        languageGroup->addAction(item);
-        connect(item, &QAction::triggered, this, [this, i] { ChooseLanguage(int(i)); });
-        LanguageItems.push_back(item);
-    }
-
-    MPreview = MOptions->addMenu(QStringLiteral("Button Preview"));
-    auto* previewGroup = new QActionGroup(this);
-    MIPreviewByTemplate = MPreview->addAction(QStringLiteral("Preview By HTML Template"));
-    MIEasyPreview = MPreview->addAction(QStringLiteral("Easy Preview"));
-    for (QAction* a : {MIPreviewByTemplate, MIEasyPreview}) {
-        a->setCheckable(true);
-        previewGroup->addAction(a);
-        connect(a, &QAction::triggered, this, &TFormMain::SaveConfigurationFromMenus);
-    }
-
-    MHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    MIHelp = MHelp->addAction(QStringLiteral("Orvel Rur Oviviro &Help"));
-    connect(MIHelp, &QAction::triggered, this, [] { OpenHelp(); });
-    MHelp->addSeparator();
-    MIAbout = MHelp->addAction(QStringLiteral("&About"));
-    connect(MIAbout, &QAction::triggered, this, [this] {
-        if (!FAbout) return;
-        FAbout->SetSplashMode(false);
-        FAbout->exec();
-    });
+TFormMain::~TFormMain() {
+    ClearThumbs();
 }
 
-void TFormMain::LoadConfigurationIntoMenus() {
-    const TConfiguration configuration = LoadConfiguration(FSettings);
-    (configuration.AdvancedToolbar ? MIAdvanced : MIEasy)->setChecked(true);
-    (configuration.PreviewMode ? MIPreviewByTemplate : MIEasyPreview)->setChecked(true);
-    LanguageItems[size_t(LanguageIndexForDict(configuration.Dict))]->setChecked(true);
-}
+// ---------------------------------------------------------------- packages
 
-void TFormMain::SaveConfigurationFromMenus() {
-    TConfiguration configuration;
-    configuration.AdvancedToolbar = MIAdvanced->isChecked();
-    configuration.PreviewMode = MIPreviewByTemplate->isChecked();
-    configuration.Dict = kNoTranslate;
-    // The first ticked language other than English names the dictionary.
-    for (const char* item : {"Czech", "German", "Latvia", "Turkey", "Poland", "Italien", "BrasilianPort", "Hungaria"})
-        for (size_t i = 0; i < kLanguages.size(); ++i)
-            if (QLatin1String(kLanguages[i].itemName) == QLatin1String(item) && LanguageItems[i]->isChecked() &&
-                configuration.Dict == kNoTranslate)
-                configuration.Dict = QLatin1String(kLanguages[i].dictValue);
-    SaveConfiguration(FSettings, configuration);
-}
-
-void TFormMain::ChooseLanguage(int index) {
-    if (index < 0 || index >= int(LanguageItems.size())) return;
-    LanguageItems[size_t(index)]->setChecked(true);
-    SaveConfigurationFromMenus();
-    LoadConfigurationIntoMenus();
-    ResetLanguage();
-}
-
-void TFormMain::RegisterTranslator(TWindowTranslator* translator, bool switchOnAtReset) {
-    FTranslators.emplace_back(translator, switchOnAtReset);
-}
-
-void TFormMain::ResetLanguage() {
-    try {
-        for (auto& [translator, switchOn] : FTranslators) translator->SetActive(false);
-        GlobalTranslator().SetActive(false);
-        if (!NeedTranslate()) return;
-
-        // The file may be named in another letter case than the setting.
-        const QString file = FindFileIgnoringCase(GetAppFolder(), AppSettings().DictionaryName);
-        TDictionary dictionary;
-        if (file.isEmpty() || !dictionary.LoadFromFile(file)) return; // everything stays in English
-        for (auto& [translator, switchOn] : FTranslators) translator->SetDictionary(dictionary);
-        GlobalTranslator().SetDictionary(dictionary);
-        for (auto& [translator, switchOn] : FTranslators)
-            if (switchOn) translator->SetActive(true);
-        GlobalTranslator().SetActive(true);
-    } catch (...) {
-        // A failed switch leaves the texts as far as it got.
-    }
-}
-
-QString TFormMain::ChooseStartPackage() const {
+void TFormMain::RefreshPackageList(const QString& packageName) {
+    FFillingList = true;
+    LBPackages->clear();
     QStringList names;
-    for (const QString& file : QDir(GetPackagesFolder()).entryList({QStringLiteral("*.bpk")}, QDir::Files))
-        names << FileNameWithoutExt(file);
-    if (names.isEmpty()) return {};
-    names.sort(Qt::CaseInsensitive);
-    const QString wanted = ReadDefaultPackage();
-    for (const QString& name : names)
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0) return name;
-    return names.first();
+    const QDir folder(GetPackagesFolder());
+    for (const QString& file : folder.entryList({QStringLiteral("*.bpk")}, QDir::Files)) {
+        // "*.bpk" also matches longer extensions; only ".bpk" itself counts.
+        if (!file.toUpper().endsWith(QLatin1String(".BPK"))) continue;
+        names << file;
+    }
+    // The list sorts its entries alphabetically, ignoring letter case.
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        return FileNameWithoutExt(a).compare(FileNameWithoutExt(b), Qt::CaseInsensitive) < 0;
+    });
+    for (const QString& file : names) {
+        TPackage package;
+        const bool loaded = package.LoadPackageFromFile(folder.filePath(file));
+        auto* item = new QListWidgetItem(FileNameWithoutExt(file));
+        item->setData(kPackageTagRole, loaded ? (package.Header.Tag & 0xFF) : 0);
+        LBPackages->addItem(item);
+    }
+    int selected = LBPackages->count() > 0 ? 0 : -1;
+    for (int i = 0; i < LBPackages->count(); ++i)
+        if (LBPackages->item(i)->text().compare(packageName, Qt::CaseInsensitive) == 0) {
+            selected = i;
+            break;
+        }
+    LBPackages->setCurrentRow(selected);
+    FFillingList = false;
 }
+
+QString TFormMain::GetSelectedPackageFileName() const {
+    const QListWidgetItem* item = LBPackages->currentItem();
+    if (!item) return {};
+    return QDir(GetPackagesFolder()).filePath(item->text() + QStringLiteral(".bpk"));
+}
+
+QString TFormMain::SelectedPackageName() const {
+    const QListWidgetItem* item = LBPackages->currentItem();
+    return item ? item->text() : QString();
+}
+
+void TFormMain::PackageChosen() {
+    if (StartPackageLoaded) return;
+    const QString file = GetSelectedPackageFileName();
+    if (file.isEmpty()) return;
+    StartPackageLoaded = true;
+    LBPackages->setEnabled(false);
+    SetControls();
+    try {
+        LoadPackageFile(file);
+        RelayoutThumbs();
+    } catch (...) {
+    }
+    StartPackageLoaded = false;
+    LBPackages->setEnabled(true);
+    LBPackages->setFocus();
+    SetControls();
+}
+
+void TFormMain::ClearThumbs() {
+    LastSelectedThumb = nullptr;
+    for (TThumb* thumb : FThumbs) delete thumb;
+    FThumbs.clear();
+}
+
+void TFormMain::LoadPackageFile(const QString& packageFileName) {
+    TopPanel->setEnabled(false);
+    ClearThumbs();
+    FActualPackage.reset();
+    if (!packageFileName.isEmpty()) {
+        FActualPackage = std::make_unique<TPackage>();
+        FActualPackage->LoadPackageFromFile(packageFileName);
+        if (!TPackage::IsVersionSupported(FActualPackage->Version())) {
+            ShowIncorrectPackageVersion(packageFileName, FActualPackage->Version());
+        } else {
+            StatusPanels->SetPanelText(1, Translator().Translate(QStringLiteral(" Package: ")) + packageFileName);
+            const int count = FActualPackage->Count();
+            for (int i = 0; i < count; ++i) {
+                DrawProgress(0, i, count - 1);
+                auto* thumb = new TThumb(this, ThumbArea);
+                thumb->setObjectName(GetUniqueThumbName());
+                thumb->SetTemplate(FActualPackage->Templates(i));
+                thumb->show();
+                FThumbs.push_back(thumb);
+            }
+            if (!FThumbs.empty()) FThumbs.front()->SetSelected(true);
+            PlaceThumbs(false);
+        }
+    }
+    TopPanel->setEnabled(true);
+    SetControls();
+    StatusPanels->SetPanelText(0, Translator().Translate(QStringLiteral(" Templates: ")) +
+                                      QString::number(FThumbs.size()));
+    StatusPanels->repaint();
+}
+
+void TFormMain::PlaceThumbs(bool allowOverhang) {
+    const int areaWidth = ScrollBox->viewport()->width();
+    int left = kThumbGap, top = kThumbGap, right = 0, bottom = 0;
+    for (TThumb* thumb : FThumbs) {
+        const int w = thumb->width(), h = thumb->height();
+        // A new row starts when the thumbnail would not fit (or, when re-laid
+        // out, when more than its last third would not fit).
+        const int needed = allowOverhang ? left + w - w / 3 : left + w;
+        if (needed > areaWidth && left > kThumbGap) {
+            left = kThumbGap;
+            top += h + kThumbGap;
+        }
+        thumb->move(left, top);
+        right = std::max(right, left + w);
+        bottom = std::max(bottom, top + h);
+        left += w + kThumbGap;
+    }
+    ThumbArea->resize(std::max(right + kThumbGap, 1), std::max(bottom + kThumbGap, 1));
+}
+
+void TFormMain::RelayoutThumbs() {
+    PlaceThumbs(true);
+    ScrollBox->verticalScrollBar()->setValue(0);
+}
+
+bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ScrollBox->viewport() && event->type() == QEvent::Resize) RelayoutThumbs();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormMain::SelectTemplateByDateTime(TDateTime dt) {
+    for (TThumb* thumb : FThumbs)
+        if (thumb->Template() && thumb->Template()->TimeUpdated() == dt) {
+            thumb->SetSelected(true);
+            return;
+        }
+}
+
+void TFormMain::RescrollToSelected() {
+    if (LastSelectedThumb) ScrollBox->verticalScrollBar()->setValue(LastSelectedThumb->y() - kThumbGap);
+}
+
+QString TFormMain::GetUniqueThumbName() { return QStringLiteral("Thumb") + QString::number(++ThumbNameCounter); }
+
+void TFormMain::DrawProgress(int min, int position, int max) { StatusPanels->DrawProgress(min, position, max); }
+
+void TFormMain::StartRunNewButtonTimer() { RunNewButtonTimer->start(); }
+
+// ---------------------------------------------------------------- enabling
+
+void TFormMain::SetControls() {
+    if (!MPackage) return; // still being built
+    const bool advanced = AdvancedToolbar();
+    for (TBtnimage* b : {BNewTemplate, BEditTemplate, IMBNewPackage, IMBPackageInfo}) b->setVisible(advanced);
+    for (QMenu* m : {MPackage, MButton, MMenu, MOptions, MHelp}) m->setEnabled(!StartPackageLoaded);
+
+    const bool current = FActualPackage != nullptr && !StartPackageLoaded;
+    const bool hasTemplates = current && !FThumbs.empty();
+    const bool templatesEnabled = hasTemplates;
+    for (TBtnimage* b : {IMBNewButton, BEditTemplate, IMBPreview}) b->SetImageEnabled(templatesEnabled);
+    IMBPackageInfo->SetImageEnabled(current);
+
+    std::array<bool, cmCommandCount> enabled;
+    enabled.fill(true);
+    for (TMainCommand c : {cmEditTemplate, cmDeleteTemplate, cmCreateMyButton, cmSaveTemplateTo, cmPreview})
+        enabled[c] = templatesEnabled;
+    enabled[cmProperties] = current;
+    enabled[cmSaveAs] = current;
+    for (TMainCommand c : {cmClearTag, cmTagNew, cmTagFav}) enabled[c] = current;
+    // A command whose window is not built yet is never offered.
+    for (int c = 0; c < cmCommandCount; ++c)
+        if (!FCommands[size_t(c)]) enabled[size_t(c)] = false;
+
+    for (const auto& [item, command] : CommandItems) {
+        const bool inThumbMenu = item->parent() == PopupThumbs || PopupThumbs->actions().contains(item);
+        // The thumbnails' menu is never disabled, but offers only what exists.
+        item->setEnabled(inThumbMenu ? bool(FCommands[command]) : enabled[command]);
+    }
+    MITag->setEnabled(current);
+    MIPopTag->setEnabled(current);
+    for (size_t i = 0; i < ToolbarButtons.size(); ++i) {
+        if (!FCommands[kToolbarCommands[i]]) ToolbarButtons[i]->SetImageEnabled(false);
+        ShowToolbarPicture(int(i), false);
+    }
+}
+
+// ---------------------------------------------------------------- window
 
 void TFormMain::ActivateFromOtherInstance() {
     if (isMinimized()) showNormal();
@@ -169,7 +263,8 @@ void TFormMain::ActivateFromOtherInstance() {
 }
 
 void TFormMain::closeEvent(QCloseEvent* event) {
-    if (!FSelectedPackage.isEmpty()) WriteDefaultPackage(FSelectedPackage);
+    const QString selected = SelectedPackageName();
+    if (!selected.isEmpty()) WriteDefaultPackage(selected);
     QMainWindow::closeEvent(event);
 }
 

@@ -1,5 +1,7 @@
 #include "WindowTranslator.h"
 
+#include "controls/Label3D.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
@@ -42,10 +44,14 @@ private:
 
     void Widget(QWidget* w) {
         w->setToolTip(Text(w->toolTip()));
+        // Hints shown elsewhere than in a tooltip (the toolbar's hint panel) ride on a property.
+        const QVariant hint = w->property("hint");
+        if (hint.isValid()) w->setProperty("hint", Text(hint.toString()));
         if (auto* button = qobject_cast<QAbstractButton*>(w)) button->setText(Text(button->text()));
         if (auto* label = qobject_cast<QLabel*>(w); label && label->textFormat() != Qt::RichText)
             label->setText(Text(label->text()));
         if (auto* group = qobject_cast<QGroupBox*>(w)) group->setTitle(Text(group->title()));
+        if (auto* label3d = qobject_cast<TLabel3D*>(w)) label3d->SetText(Text(label3d->Text()));
         if (auto* tabs = qobject_cast<QTabWidget*>(w))
             for (int i = 0; i < tabs->count(); ++i) tabs->setTabText(i, Text(tabs->tabText(i)));
         if (auto* combo = qobject_cast<QComboBox*>(w)) {

@@ -187,6 +187,11 @@ void TLabel3D::paintEvent(QPaintEvent*) {
     }
 }
 
+void TLabel3D::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) Adjust(); // the text's extent changed
+    QWidget::changeEvent(event);
+}
+
 void TLabel3D::enterEvent(QEnterEvent* event) {
     if (FLabelStyle != lsDefault) {
         FHot = true;

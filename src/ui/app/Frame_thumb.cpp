@@ -1,0 +1,164 @@
+#include "Frame_thumb.h"
+
+#include "base/DateTime.h"
+#include "controls/Btnimage.h"
+#include "controls/GradientArea.h"
+#include "templates/LayerTypes.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+
+namespace orvel::ui {
+
+namespace {
+constexpr int kPictureWidth = 200;
+constexpr int kPictureHeight = 120;
+const QColor kBaseColor(0xD3, 0xE5, 0xFA);
+const QColor kPictureBack(0xD7, 0xEF, 0xFD);
+} // namespace
+
+TThumb::TThumb(TThumbHost* host, QWidget* parent) : QFrame(parent), FHost(host) {
+    setFixedSize(220, 180);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBaseColor);
+    setPalette(pal);
+
+    Gra = new TGradientArea(this);
+    Gra->setGeometry(1, 1, 218, 178);
+    Gra->SetGradientStyle(geRectangle);
+    PimgBack = new QWidget(this);
+    PimgBack->setGeometry(10, 10, kPictureWidth, kPictureHeight);
+    PimgBack->setAutoFillBackground(true);
+    IMG = new TBtnimage(PimgBack);
+    IMG->OnMouseEnter = [this](TBtnimage*) { ShowStage(stActive); };
+    IMG->OnMouseLeave = [this](TBtnimage*) { ShowStage(stPasive); };
+
+    const QFont font(QStringLiteral("Tahoma"), 8);
+    LBChanged = new QLabel(this);
+    LBChanged->setGeometry(8, 133, 204, 14);
+    LBDesc = new QLabel(this);
+    LBDesc->setGeometry(8, 147, 201, 28);
+    LBDesc->setWordWrap(true);
+    LBDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QLabel* label : {LBChanged, LBDesc}) label->setFont(font);
+
+    for (QWidget* part : std::initializer_list<QWidget*>{this, Gra, PimgBack, IMG, LBChanged, LBDesc})
+        part->installEventFilter(this);
+    ApplyColors();
+}
+
+TThumb::~TThumb() {
+    if (FHost && FHost->LastSelectedThumb == this) FHost->LastSelectedThumb = nullptr;
+}
+
+void TThumb::SetTemplate(TEasyButon* templ) {
+    FTemplate = templ;
+    if (!templ) return;
+    try {
+        const QDateTime updated = DateTimeFromTDateTime(templ->TimeUpdated());
+        const QString when = QLocale().toString(updated, QLocale::ShortFormat);
+        LBChanged->setText(when);
+        LBChanged->setProperty("hint", QStringLiteral("Last updated ") + when); // a hint, never a tooltip
+        LBDesc->setText(templ->ButtonDesc());
+        LBDesc->setToolTip(templ->ButtonDesc());
+        LastStage = stPasive;
+        DrawStage(stPasive);
+    } catch (...) {
+        // A template that cannot be shown leaves the thumbnail as it was.
+    }
+}
+
+void TThumb::DrawStage(TStage stage) {
+    if (!FTemplate) return;
+    const int w = std::max(0, FTemplate->Width()), h = std::max(0, FTemplate->Height());
+    if (!ImageBitmap.setSize(w, h)) return;
+    const TButtonTransparency result = FTemplate->DrawMeAt(0, 0, ImageBitmap, stage);
+    ++FDrawCount;
+    // A transparent button shows the picture background where its background colour is.
+    QImage image = ImageBitmap.view().convertToFormat(QImage::Format_ARGB32);
+    if (FTemplate->Transparent() && !ImageBitmap.isEmpty()) {
+        const QRgb transparent = 0xFF000000u | (uint(GetRValue(result.TransparentColor)) << 16) |
+                                 (uint(GetGValue(result.TransparentColor)) << 8) | GetBValue(result.TransparentColor);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (line[x] == transparent) line[x] = 0;
+        }
+    }
+    IMG->setPixmap(QPixmap::fromImage(image));
+    IMG->setGeometry(kPictureWidth / 2 - w / 2, kPictureHeight / 2 - h / 2, w, h);
+}
+
+void TThumb::ShowStage(TStage stage) {
+    if (!FTemplate || stage == LastStage) return; // moves within the picture draw nothing
+    DrawStage(stage);
+    LastStage = stage;
+}
+
+void TThumb::FullRepaint() { DrawStage(LastStage); }
+
+void TThumb::SetSelected(bool selected) {
+    if (selected && FHost) {
+        if (FHost->LastSelectedThumb && FHost->LastSelectedThumb != this) FHost->LastSelectedThumb->SetSelected(false);
+        FHost->LastSelectedThumb = this;
+    }
+    FSelected = selected;
+    ApplyColors();
+}
+
+void TThumb::ApplyColors() {
+    Gra->SetStartColor(FSelected ? RGB(0x22, 0x91, 0xFF) : RGB(0x7D, 0xD5, 0xFF));
+    Gra->SetStopColor(FSelected ? RGB(0x7D, 0xD5, 0xFF) : RGB(0xEA, 0xFF, 0xFF));
+    QPalette back = PimgBack->palette();
+    back.setColor(QPalette::Window, FSelected ? QColor(Qt::white) : kPictureBack);
+    PimgBack->setPalette(back);
+    for (QLabel* label : {LBChanged, LBDesc}) {
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, FSelected ? QColor(Qt::white) : QColor(Qt::black));
+        label->setPalette(pal);
+    }
+}
+
+void TThumb::SetStyle(TThumbStyle style) {
+    FStyle = style;
+    const int height = style == thsSmall ? 162 : 180;
+    setFixedSize(220, height);
+    Gra->setGeometry(1, 1, 218, height - 2);
+    LBChanged->setVisible(style == thsNormal);
+    LBDesc->move(8, style == thsSmall ? 133 : 147);
+}
+
+bool TThumb::eventFilter(QObject* watched, QEvent* event) {
+    auto* part = qobject_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton) {
+            SetSelected(true);
+            if (OnSelected) OnSelected(this);
+        } else if (mouse->button() == Qt::RightButton) {
+            SetSelected(true); // the menu's commands act on the clicked template
+            if (MenuEnabled && FHost)
+                if (QMenu* menu = FHost->ThumbContextMenu()) menu->popup(mouse->globalPosition().toPoint());
+            if (OnSelected) OnSelected(this);
+            if (OnOtherPopupMenu)
+                OnOtherPopupMenu(this, part, int(mouse->position().x()), int(mouse->position().y()));
+        }
+        break;
+    }
+    case QEvent::MouseButtonDblClick: {
+        if (!CanDblClick || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+        SetSelected(true);
+        if (OnSelected && part != PimgBack) OnSelected(this);
+        if (FHost) FHost->StartRunNewButtonTimer();
+        return true;
+    }
+    default: break;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+} // namespace orvel::ui

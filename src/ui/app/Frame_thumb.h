@@ -1,0 +1,84 @@
+#pragma once
+
+#include "base/Bitmap.h"
+#include "templates/TemplateTypes.h"
+
+#include <QFrame>
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QMovie;
+class QBuffer;
+
+namespace orvel {
+class TEasyButon;
+}
+
+namespace orvel::ui {
+
+class TBtnimage;
+class TGradientArea;
+
+enum TThumbStyle { thsNormal = 0, thsSmall = 1 };
+
+// Where a thumbnail lives: the window that keeps track of the selected one
+// and (for the main window) offers the context menu and the double-click command.
+class TThumbHost {
+public:
+    virtual ~TThumbHost() = default;
+    class TThumb* LastSelectedThumb = nullptr;
+    virtual QMenu* ThumbContextMenu() { return nullptr; }
+    virtual void StartRunNewButtonTimer() {}
+};
+
+// A small framed panel showing one template: its button in the base stage
+// (the mouse-over stage while the pointer is on it), the date of its last
+// change and its description.
+class TThumb : public QFrame {
+    Q_OBJECT
+public:
+    TThumb(TThumbHost* host, QWidget* parent);
+    ~TThumb() override;
+
+    TEasyButon* Template() const { return FTemplate; }
+    void SetTemplate(TEasyButon* templ);
+    bool Selected() const { return FSelected; }
+    void SetSelected(bool selected);
+    TThumbStyle Style() const { return FStyle; }
+    void SetStyle(TThumbStyle style);
+    bool MenuEnabled = true;
+    bool CanDblClick = true;
+    TStage LastStage = stPasive;
+
+    std::function<void(TThumb*)> OnSelected;
+    std::function<void(TThumb*, QWidget* part, int x, int y)> OnOtherPopupMenu;
+
+    // Draws the button again in the stage shown (after the template changed).
+    void FullRepaint();
+    // How many times the button was drawn; lets tests see that moves draw nothing.
+    int DrawCount() const { return FDrawCount; }
+
+    TGradientArea* Gra;
+    QWidget* PimgBack;
+    TBtnimage* IMG;
+    QLabel* LBChanged;
+    QLabel* LBDesc;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void DrawStage(TStage stage);
+    void ShowStage(TStage stage);
+    void ApplyColors();
+
+    TThumbHost* FHost;
+    TEasyButon* FTemplate = nullptr;
+    bool FSelected = false;
+    TThumbStyle FStyle = thsNormal;
+    Bitmap ImageBitmap;
+    int FDrawCount = 0;
+};
+
+} // namespace orvel::ui

@@ -1,0 +1,184 @@
+#include "SampleContent.h"
+#include "TestSupport.h"
+#include "UiTestSupport.h"
+#include "app/AppWindows.h"
+#include "app/FormMain.h"
+#include "app/StatusPanels.h"
+#include "base/Extended80.h"
+#include "controls/Btnimage.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+using namespace orvel;
+using namespace orvel::ui;
+using orvel::test::AppSandbox;
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override { QDir().mkpath(sandbox.path("Packages")); }
+    void TearDown() override { DestroyAppWindows(); }
+
+    void WritePackage(const QString& name, int templates, TPackageTag tag = ptNone) {
+        TPackage package;
+        for (int i = 0; i < templates; ++i)
+            package.AddTemplate(sample::MakeSampleTemplate(QStringLiteral("T%1").arg(i), QStringLiteral("Go"),
+                                                           RGB(10, 20, 200), RGB(0, 0, 90), RGB(90, 90, 255), RGB(0, 0, 160)));
+        for (int i = 0; i < templates; ++i) package.Templates(i)->SetTimeUpdated(40000.0 + i);
+        const QString file = sandbox.path("Packages/" + name + ".bpk");
+        ASSERT_TRUE(package.SavePackageToFile(file, false));
+        // Saving a new file tags it New; put the wanted tag in afterwards.
+        package.SetTag(tag);
+        ASSERT_TRUE(package.SavePackageToFile(file, false));
+    }
+    TFormMain& Open() {
+        CreateAppWindows();
+        return *AppWindows().FormMain;
+    }
+    AppSandbox sandbox;
+};
+
+} // namespace
+
+TEST_F(MainWindow, WithoutPackagesEverythingTemplateRelatedIsOff) {
+    TFormMain& main = Open();
+    EXPECT_EQ(main.LBPackages->count(), 0);
+    EXPECT_EQ(main.ActualPackage(), nullptr);
+    EXPECT_EQ(main.GetSelectedPackageFileName(), QString());
+    EXPECT_EQ(main.StatusPanels->PanelText(0), QStringLiteral(" Templates: 0"));
+    for (TMainCommand c : {cmEditTemplate, cmDeleteTemplate, cmCreateMyButton, cmSaveTemplateTo, cmPreview, cmProperties, cmSaveAs})
+        if (main.MenuItems[c]) EXPECT_FALSE(main.MenuItems[c]->isEnabled()) << c;
+    EXPECT_TRUE(main.MenuItems[cmExit]->isEnabled());
+    EXPECT_FALSE(main.IMBPackageInfo->ImageEnabled());
+}
+
+TEST_F(MainWindow, ListsPackagesWithTagsAndOpensTheDefaultOne) {
+    WritePackage("Miravo buttons", 3, ptFav);
+    WritePackage("alpha", 2, ptNew);
+    WritePackage("Zeta", 1);
+    QFile odd(sandbox.path("Packages/notes.bpkx")); // a longer extension does not count
+    ASSERT_TRUE(odd.open(QIODevice::WriteOnly));
+    odd.close();
+
+    TFormMain& main = Open();
+    ASSERT_EQ(main.LBPackages->count(), 3);
+    EXPECT_EQ(main.LBPackages->item(0)->text(), QStringLiteral("alpha")); // sorted ignoring case
+    EXPECT_EQ(main.LBPackages->item(1)->data(Qt::UserRole + 1).toInt(), ptFav);
+    EXPECT_EQ(main.LBPackages->item(0)->data(Qt::UserRole + 1).toInt(), ptNew);
+    EXPECT_EQ(main.SelectedPackageName(), QStringLiteral("Miravo buttons"));
+    ASSERT_EQ(main.Thumbs().size(), 3u);
+    EXPECT_EQ(main.LastSelectedThumb, main.Thumbs()[0]);
+    EXPECT_EQ(main.StatusPanels->PanelText(0), QStringLiteral(" Templates: 3"));
+    EXPECT_TRUE(main.StatusPanels->PanelText(1).endsWith(QStringLiteral("Miravo buttons.bpk")));
+    EXPECT_EQ(main.Thumbs()[0]->objectName(), QStringLiteral("Thumb1"));
+
+    // Choosing another entry opens it; the thumbnails are created anew.
+    main.LBPackages->setCurrentRow(2);
+    EXPECT_EQ(main.Thumbs().size(), 1u);
+    EXPECT_EQ(main.Thumbs()[0]->objectName(), QStringLiteral("Thumb4"));
+    EXPECT_FALSE(main.StartPackageLoaded);
+    EXPECT_TRUE(main.LBPackages->isEnabled());
+}
+
+TEST_F(MainWindow, ThumbnailSelectionHoverAndContextMenu) {
+    WritePackage("Miravo buttons", 3);
+    TFormMain& main = Open();
+    main.show();
+    ASSERT_EQ(main.Thumbs().size(), 3u);
+    TThumb* first = main.Thumbs()[0];
+    TThumb* second = main.Thumbs()[1];
+    EXPECT_TRUE(first->Selected());
+
+    QTest::mouseClick(second->LBDesc, Qt::LeftButton);
+    EXPECT_TRUE(second->Selected());
+    EXPECT_FALSE(first->Selected());
+    EXPECT_EQ(main.LastSelectedThumb, second);
+
+    // A right click selects before its menu opens.
+    QTimer::singleShot(50, [&main] { main.PopupThumbs->close(); });
+    QTest::mousePress(first->IMG, Qt::RightButton);
+    EXPECT_EQ(main.LastSelectedThumb, first);
+    QTest::qWait(80);
+
+    // The mouse-over stage on entering, the base stage on leaving, nothing new on moves.
+    const int draws = first->DrawCount();
+    const QImage base = first->IMG->pixmap().toImage();
+    first->IMG->OnMouseEnter(first->IMG);
+    EXPECT_EQ(first->LastStage, stActive);
+    EXPECT_NE(first->IMG->pixmap().toImage(), base);
+    first->IMG->OnMouseEnter(first->IMG);
+    EXPECT_EQ(first->DrawCount(), draws + 1);
+    first->IMG->OnMouseLeave(first->IMG);
+    EXPECT_EQ(first->LastStage, stPasive);
+    EXPECT_EQ(first->IMG->pixmap().toImage(), base);
+    EXPECT_EQ(first->DrawCount(), draws + 2);
+
+    main.SelectTemplateByDateTime(40002.0);
+    EXPECT_EQ(main.LastSelectedThumb, main.Thumbs()[2]);
+}
+
+TEST_F(MainWindow, PicturesAreCentredAndCut) {
+    TPackage package;
+    for (auto [w, h] : {std::pair{60, 20}, std::pair{300, 150}}) {
+        auto t = sample::MakeSampleTemplate("S", "S", 0, 0, 0, 0);
+        t->SetWidth(w);
+        t->SetHeight(h);
+        package.AddTemplate(std::move(t));
+    }
+    ASSERT_TRUE(package.SavePackageToFile(sandbox.path("Packages/Miravo buttons.bpk"), false));
+    TFormMain& main = Open();
+    ASSERT_EQ(main.Thumbs().size(), 2u);
+    EXPECT_EQ(main.Thumbs()[0]->IMG->geometry(), QRect(70, 50, 60, 20));
+    EXPECT_EQ(main.Thumbs()[1]->IMG->geometry(), QRect(-50, -15, 300, 150));
+}
+
+TEST_F(MainWindow, EasyModeHidesTheDeveloperButtons) {
+    WritePackage("Miravo buttons", 1);
+    TFormMain& main = Open();
+    main.show();
+    EXPECT_TRUE(main.BNewTemplate->isVisible());
+    main.MIEasy->trigger();
+    for (TBtnimage* b : {main.BNewTemplate, main.BEditTemplate, main.IMBNewPackage, main.IMBPackageInfo})
+        EXPECT_FALSE(b->isVisible());
+    EXPECT_TRUE(main.IMBNewButton->isVisible());
+    EXPECT_TRUE(main.MenuItems[cmNewTemplate] != nullptr); // the commands stay in the menus
+    main.MIAdvanced->trigger();
+    EXPECT_TRUE(main.BNewTemplate->isVisible());
+}
+
+TEST_F(MainWindow, NewerPackageIsRefusedWithTheVersionMessage) {
+    WritePackage("Miravo buttons", 2);
+    QFile file(sandbox.path("Packages/Miravo buttons.bpk"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    WriteExtended(3.05, reinterpret_cast<uint8_t*>(bytes.data()));
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+
+    orvel::test::RecordingMessages messages;
+    TFormMain& main = Open();
+    EXPECT_EQ(main.Thumbs().size(), 0u);
+    EXPECT_NE(main.ActualPackage(), nullptr);
+    ASSERT_FALSE(messages.entries.empty());
+    EXPECT_EQ(messages.entries.back().caption, QStringLiteral("Incorrect package version"));
+    EXPECT_TRUE(messages.entries.back().text.endsWith(QStringLiteral("Package version is: 3.05")));
+}
+
+TEST(StatusProgress, PercentRoundsHalvesToEven) {
+    EXPECT_EQ(TStatusPanels::ProgressPercent(0, 1, 200), 0);  // 0.5
+    EXPECT_EQ(TStatusPanels::ProgressPercent(0, 3, 200), 2);  // 1.5
+    EXPECT_EQ(TStatusPanels::ProgressPercent(0, 4, 4), 100);
+    EXPECT_EQ(TStatusPanels::ProgressPercent(0, 0, 0), 0);    // one template: scale 1
+    EXPECT_EQ(TStatusPanels::ProgressPercent(5, 7, 5), 7);
+}
