@@ -1,0 +1,398 @@
+#include "HTMLFunc.h"
+
+#include "base/CodePage.h"
+#include "base/Translation.h"
+#include "shell/Configuration.h"
+#include "shell/ShellCopy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace orvel {
+
+namespace {
+
+const QString kStartCopy = QStringLiteral("<#STARTCOPY>");
+const QString kStopCopy = QStringLiteral("<#STOPCOPY>");
+const QString kUniqueSeq = QStringLiteral("<#UNIQUESEQ>");
+const QString kShareSeq = QStringLiteral("<#SHARESEQ>");
+const QString kPasiveShareName = QStringLiteral("<#PASIVESHARENAME>");
+const QString kActiveShareName = QStringLiteral("<#ACTIVESHARENAME>");
+const QString kButtonCaption = QStringLiteral("<#BUTTONCAPTION>");
+const QString kLinkMarker = QStringLiteral("<#XELID>");
+const QString kMenuId = QStringLiteral("<#MENUID>");
+const QString kCrLf = QStringLiteral("\r\n");
+
+// Tags that mean something only inside a copy block; a line outside one that
+// holds any of them is left out.
+bool HoldsCopyTag(const QString& line) {
+    for (const QString* tag :
+         {&kStartCopy, &kStopCopy, &kUniqueSeq, &kShareSeq, &kActiveShareName, &kPasiveShareName, &kButtonCaption})
+        if (line.contains(*tag)) return true;
+    return false;
+}
+
+QStringList SplitLines(const QString& text) {
+    QString unified = text;
+    unified.replace(kCrLf, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines = unified.split(QLatin1Char('\n'));
+    // Like a list of lines: a final line break does not start another line.
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+// The tags filled in lines outside copy blocks, in order.
+struct TPageTags {
+    QString info, productAddress, fileName, howToEnableScripts, promote;
+};
+
+TPageTags PageTags(const QString& outFile) {
+    const bool cz = ReadRegion() == QLatin1String("CZ");
+    QString address = AppSettings().ProductAddress;
+    if (address.isEmpty()) address = ReadProductAddress();
+    // Translators may put a note under the menu here; without one it stays a line break.
+    const QString lineBreak = QStringLiteral("<br>");
+    return {Translate(lineBreak), address, QFileInfo(outFile).fileName(),
+            cz ? QString() : QStringLiteral(" "),
+            cz ? QStringLiteral("Vytvořeno s pomocí ") : QStringLiteral("Created with using ")};
+}
+
+QString FillPageTags(QString line, const TPageTags& tags) {
+    if (!line.contains(QLatin1String("<#"))) return line;
+    line.replace(QStringLiteral("<#SP2INFO>"), tags.info, Qt::CaseInsensitive);
+    line.replace(QStringLiteral("<#TAG_PRUDUCT_ADDRESS>"), tags.productAddress, Qt::CaseInsensitive);
+    line.replace(QStringLiteral("<#JSFILENAME>"), tags.fileName, Qt::CaseInsensitive);
+    line.replace(QStringLiteral("<#TAG_HOWTOENABLESCRIPTS1_CZ>"), tags.howToEnableScripts, Qt::CaseInsensitive);
+    line.replace(QStringLiteral("<#TAG_HOWTOENABLESCRIPTS2_CZ>"), tags.howToEnableScripts, Qt::CaseInsensitive);
+    line.replace(QStringLiteral("<#ORVELPROMOTE>"), tags.promote, Qt::CaseInsensitive);
+    return line;
+}
+
+// A caption as text that can stand in an attribute value of a page, or in a
+// quoted string of a script, without ending it.
+QString EscapeCaption(const QString& caption, bool script) {
+    QString out;
+    for (const QChar c : caption) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F) {
+            out += QLatin1Char(' ');
+        } else if (script) {
+            if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ' ||
+                u == '.' || u == ',' || u == '-' || u == '_' || u == ':' || u == '!' || u == '?' || u == '(' ||
+                u == ')')
+                out += c;
+            else
+                out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        } else if (u == '&') {
+            out += QStringLiteral("&amp;");
+        } else if (u == '<') {
+            out += QStringLiteral("&lt;");
+        } else if (u == '>') {
+            out += QStringLiteral("&gt;");
+        } else if (u == '"') {
+            out += QStringLiteral("&quot;");
+        } else if (u == '\'') {
+            out += QStringLiteral("&#39;");
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Where `attribute` stands as an attribute name of `tag` (outside quoted
+// values, after white space, before "="), or -1. A name that only occurs
+// inside another attribute's value (a link that holds "target=") does not count.
+qsizetype FindAttributeName(const QString& tag, const QString& attribute) {
+    QChar quote;
+    for (qsizetype i = 0; i < tag.size(); ++i) {
+        const QChar c = tag[i];
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+            continue;
+        }
+        if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            quote = c;
+            continue;
+        }
+        if (i == 0 || !tag[i - 1].isSpace()) continue;
+        if (tag.mid(i, attribute.size()).compare(attribute, Qt::CaseInsensitive) != 0) continue;
+        qsizetype after = i + attribute.size();
+        while (after < tag.size() && tag[after].isSpace()) ++after;
+        if (after < tag.size() && tag[after] == QLatin1Char('=')) return i;
+    }
+    return -1;
+}
+
+QString ReplaceAttributeValue(const QString& tag, qsizetype nameAt, const QString& attribute, const QString& value) {
+    qsizetype p = tag.indexOf(QLatin1Char('='), nameAt + attribute.size());
+    ++p;
+    while (p < tag.size() && tag[p].isSpace()) ++p;
+    if (p >= tag.size() || tag[p] != QLatin1Char('"')) return tag;
+    const qsizetype close = tag.indexOf(QLatin1Char('"'), p + 1);
+    if (close < 0) return tag;
+    return tag.left(p + 1) + value + tag.mid(close);
+}
+
+QString InsertAttribute(const QString& tag, const QString& attribute, const QString& value) {
+    int opened = 0;
+    for (qsizetype q = 0; q < tag.size(); ++q) {
+        if (tag[q] == QLatin1Char('<')) ++opened;
+        if (tag[q] == QLatin1Char(' ') && opened == 1 && q > 0 && tag[q - 1] != QLatin1Char('<'))
+            return tag.left(q) + QLatin1Char(' ') + attribute + QStringLiteral("=\"") + value + QStringLiteral("\" ") +
+                   tag.mid(q + 1);
+    }
+    return tag;
+}
+
+bool WriteOutput(const QString& fileName, const QByteArray& bytes) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void CopySupportFiles(const QString& outFile, const QString& includeDir, const QString& targetSubdir) {
+    if (includeDir.isEmpty() || includeDir.endsWith(QLatin1Char('/')) || includeDir.endsWith(QLatin1Char('\\'))) return;
+    if (!IsSafeRelativeFolder(targetSubdir)) return;
+    QString subdir = targetSubdir;
+    subdir.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString target = subdir.isEmpty() ? QFileInfo(outFile).absolutePath()
+                                            : QDir(QFileInfo(outFile).absolutePath()).filePath(subdir);
+    if (!QFileInfo(includeDir).isDir()) return;
+    int errorCode = 0;
+    ShellCopyFiles(QDir(includeDir).filePath(QStringLiteral("*")), target, false, errorCode);
+}
+
+} // namespace
+
+bool IsBlankText(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() > ' ') return false;
+    return true;
+}
+
+QString EncodeLinkAddress(const QString& url) {
+    QString out;
+    for (const QChar c : url) {
+        const char16_t u = c.unicode();
+        const bool unsafe = u <= 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F) || u == '"' || u == '\'' ||
+                            u == '<' || u == '>' || u == '\\';
+        if (!unsafe) {
+            out += c;
+            continue;
+        }
+        for (const char byte : QString(c).toUtf8())
+            out += QStringLiteral("%%1").arg(int(static_cast<unsigned char>(byte)), 2, 16, QLatin1Char('0')).toUpper();
+    }
+    return out;
+}
+
+bool IsValidLinkTarget(const QString& target) {
+    if (target.isEmpty()) return false;
+    for (const QChar c : target) {
+        const char16_t u = c.unicode();
+        if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '-'))
+            return false;
+    }
+    return true;
+}
+
+QString ReplaceAttributeDeclaration(const QString& line, const QString& name, const QString& value) {
+    if (name.isEmpty()) return line;
+    const qsizetype at = line.indexOf(name);
+    if (at < 0) return line;
+    const qsizetype open = line.lastIndexOf(QLatin1Char('<'), at);
+    const qsizetype close = line.indexOf(QLatin1Char('>'), at);
+    if (open < 0 || close < 0) return line;
+    return line.left(open) + value + line.mid(close + 1);
+}
+
+QString SetAnchorAttribute(const QString& text, const QString& attribute, const QString& value) {
+    const QString tagName = QStringLiteral("A");
+    const qsizetype marker = text.indexOf(kLinkMarker, 0, Qt::CaseInsensitive);
+    if (marker < 0) return text;
+    qsizetype start = -1;
+    for (qsizetype p = marker; p >= 0; --p) {
+        if (text[p] == QLatin1Char('<') && text.mid(p + 1, tagName.size()).compare(tagName, Qt::CaseInsensitive) == 0) {
+            start = p;
+            break;
+        }
+    }
+    if (start < 0) return text;
+    // Counting both brackets lets the marker sit inside the tag.
+    qsizetype end = -1;
+    int opened = 0, closed = 0;
+    for (qsizetype q = start; q < text.size(); ++q) {
+        if (text[q] == QLatin1Char('<')) ++opened;
+        if (text[q] == QLatin1Char('>') && ++closed == opened) {
+            end = q;
+            break;
+        }
+    }
+    if (end < 0) return text;
+
+    const QString tag = text.mid(start, end - start + 1);
+    const qsizetype nameAt = FindAttributeName(tag, attribute);
+    const QString newTag =
+        nameAt >= 0 ? ReplaceAttributeValue(tag, nameAt, attribute, value) : InsertAttribute(tag, attribute, value);
+    return text.left(start) + newTag + text.mid(end + 1);
+}
+
+QString SetLinkAttributes(const QString& copyText, const TUrlAtribute* link) {
+    QString text = copyText;
+    if (link && !IsBlankText(link->URL) && text.contains(kLinkMarker, Qt::CaseInsensitive)) {
+        text = SetAnchorAttribute(text, QStringLiteral("HREF"), EncodeLinkAddress(link->URL.trimmed()));
+        const QString target = link->Target.trimmed();
+        if (IsValidLinkTarget(target)) text = SetAnchorAttribute(text, QStringLiteral("TARGET"), target);
+    }
+    const qsizetype marker = text.indexOf(kLinkMarker);
+    if (marker >= 0) text.remove(marker, kLinkMarker.size());
+    return text;
+}
+
+QString ColorToHtmlHex(TColor color) {
+    const QString hex = QStringLiteral("%1").arg(uint32_t(color) & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
+    return hex.mid(4, 2) + hex.mid(2, 2) + hex.mid(0, 2);
+}
+
+QString GetTempFolder() {
+    const QString folder = QDir::tempPath();
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+bool ReadTemplateLines(const QString& fileName, QStringList& lines) {
+    lines.clear();
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    QString text;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        text = QString::fromUtf8(bytes.mid(3));
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        text = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        text = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
+    } else {
+        text = FromAnsi(bytes);
+    }
+    lines = SplitLines(text);
+    return true;
+}
+
+QByteArray EncodeOutputText(const QString& text, bool script) {
+    QString safe;
+    safe.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80) {
+            safe += c;
+            continue;
+        }
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (!pair && FromAnsi(ToAnsi(QString(c))) == QString(c)) {
+            safe += c;
+            continue;
+        }
+        if (script) {
+            safe += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
+            if (pair) safe += QStringLiteral("\\u%1").arg(int(text[i + 1].unicode()), 4, 16, QLatin1Char('0'));
+        } else {
+            const char32_t code = pair ? QChar::surrogateToUcs4(c, text[i + 1]) : char32_t(c.unicode());
+            safe += QStringLiteral("&#%1;").arg(uint(code));
+        }
+        if (pair) ++i;
+    }
+    QByteArray bytes;
+    for (const QString& line : SplitLines(safe)) bytes += ToAnsi(line) + "\r\n";
+    return bytes;
+}
+
+bool IsSafeRelativeFolder(const QString& folder) {
+    QString path = folder.trimmed();
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.startsWith(QLatin1Char('/')) || (path.size() >= 2 && path[1] == QLatin1Char(':'))) return false;
+    for (const QString& part : path.split(QLatin1Char('/')))
+        if (part.trimmed() == QLatin1String("..")) return false;
+    return true;
+}
+
+bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, const QString& ActivePrefix,
+                         const QString& Extension, int Count, const QString& TemplateFile,
+                         const TInspectorItemList* Attributes, const QString& IncludeDir, const QString& TargetSubdir,
+                         const TURLAtributes& Links, QString MenuId) {
+    try {
+        if (!MenuId.endsWith(QLatin1Char('_'))) MenuId += QLatin1Char('_');
+        const bool script = OutFile.endsWith(QLatin1String(".js"), Qt::CaseInsensitive);
+
+        QStringList lines;
+        if (!ReadTemplateLines(TemplateFile, lines)) return false;
+
+        // Attribute values first, copy blocks included, so every copy gets the same values.
+        if (Attributes) {
+            for (QString& line : lines)
+                for (const auto& item : *Attributes)
+                    if (item) line = ReplaceAttributeDeclaration(line, item->Name, item->GetDocumentValue());
+        }
+
+        const TPageTags tags = PageTags(OutFile);
+        QStringList output;
+        for (qsizetype j = 0; j < lines.size();) {
+            const QString line = FillPageTags(lines[j], tags);
+            if (!HoldsCopyTag(line)) {
+                output << line;
+                ++j;
+                continue;
+            }
+            if (!line.contains(kStartCopy)) {
+                ++j;
+                continue;
+            }
+
+            QString block;
+            qsizetype k = j + 1;
+            while (k < lines.size() && !lines[k].contains(kStopCopy)) block += lines[k++] + kCrLf;
+            if (k < lines.size()) {
+                j = k + 1;
+                if (block.endsWith(kCrLf)) block.chop(kCrLf.size());
+            } else {
+                j = j + 1;
+            }
+
+            int copyNumber = 1, passive = 1, active = 1, unique = 1;
+            for (int i = 1; i <= Count; ++i) {
+                const TUrlAtribute* link = size_t(i - 1) < Links.size() ? &Links[size_t(i - 1)] : nullptr;
+                QString copy = SetLinkAttributes(block, link);
+                copy.replace(kButtonCaption, link ? EscapeCaption(link->Caption, script) : QString(),
+                             Qt::CaseInsensitive);
+                copy.replace(kShareSeq, QString::number(copyNumber++), Qt::CaseInsensitive);
+                copy.replace(kPasiveShareName, PassivePrefix + QString::number(passive++) + Extension,
+                             Qt::CaseInsensitive);
+                copy.replace(kActiveShareName, ActivePrefix + QString::number(active++) + Extension,
+                             Qt::CaseInsensitive);
+                for (qsizetype at; (at = copy.indexOf(kUniqueSeq)) >= 0;)
+                    copy.replace(at, kUniqueSeq.size(), QString::number(unique++));
+                // A copy stays one entry: its own empty lines are kept, an empty copy adds nothing.
+                if (!copy.isEmpty()) output << copy;
+                if (unique >= Count) break;
+            }
+        }
+
+        QString text = output.isEmpty() ? QString() : output.join(kCrLf) + kCrLf;
+        text.replace(kMenuId, MenuId, Qt::CaseInsensitive);
+        if (!WriteOutput(OutFile, EncodeOutputText(text, script))) return false;
+
+        CopySupportFiles(OutFile, IncludeDir, TargetSubdir);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace orvel

@@ -1,0 +1,77 @@
+#pragma once
+
+// The menu template engine: fills an HTML or JavaScript menu template with
+// image names, links, sequence numbers and attribute values, and copies the
+// template's support files beside the result.
+
+#include "FlexiInspectorItems.h"
+#include "base/Color.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace orvel {
+
+// One button's link, in menu order. Caption is the button's base caption,
+// written as the image's alternative text.
+struct TUrlAtribute {
+    QString URL;
+    QString Target;
+    QString Caption;
+};
+using TURLAtributes = std::vector<TUrlAtribute>;
+
+// Writes OutFile from TemplateFile. Prefixes are the image name stems before
+// the copy number ("p_" / "a_" + picture name), Extension has its dot, Count
+// is the copy limit (twice the number of buttons). Attributes may be null.
+// IncludeDir (a full path, or empty) is copied into OutFile's folder joined
+// with TargetSubdir. Returns true when OutFile was written; errors are never
+// shown, and a file that cannot be written keeps its old content.
+bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, const QString& ActivePrefix,
+                         const QString& Extension, int Count, const QString& TemplateFile,
+                         const TInspectorItemList* Attributes, const QString& IncludeDir, const QString& TargetSubdir,
+                         const TURLAtributes& Links, QString MenuId);
+
+// The line with the tag around the first occurrence of `name` (exact case)
+// replaced by `value`; unchanged when the name or the tag around it is missing.
+QString ReplaceAttributeDeclaration(const QString& line, const QString& name, const QString& value);
+
+// Sets `attribute` to `value` in the anchor start tag that holds the link
+// marker "<#XELID>" (the marker may sit inside the tag). An attribute the tag
+// lacks is inserted right after the tag name. Unchanged when there is no such tag.
+QString SetAnchorAttribute(const QString& text, const QString& attribute, const QString& value);
+
+// Fills the link of one copy from `link` (none: beyond the link table) and
+// removes the first link marker.
+QString SetLinkAttributes(const QString& copyText, const TUrlAtribute* link);
+
+// A link address made safe for a double-quoted attribute and a script string:
+// the characters that would end either are percent-encoded.
+QString EncodeLinkAddress(const QString& url);
+// A target is written only when it is a frame or window name of letters,
+// digits, "_" and "-".
+bool IsValidLinkTarget(const QString& target);
+// Empty once leading and trailing spaces and control characters are removed.
+bool IsBlankText(const QString& text);
+
+// Six upper-case hexadecimal digits in red, green, blue order (red = FF0000).
+QString ColorToHtmlHex(TColor color);
+
+// The user's temporary folder, with a trailing separator.
+QString GetTempFolder();
+
+// A template's lines: UTF-8 or UTF-16 when the file starts with that byte-order
+// mark, otherwise the 8-bit code page. False when it cannot be read.
+bool ReadTemplateLines(const QString& fileName, QStringList& lines);
+
+// The bytes of `text` in the 8-bit code page, each line ending with CR LF.
+// Characters the code page lacks are written as character references in a
+// page, and as \u escapes in a script, so nothing turns into "?".
+QByteArray EncodeOutputText(const QString& text, bool script);
+
+// A folder name from TemplateDef.ini that stays inside its base folder: no
+// absolute path and no ".." part. Backslashes count as separators.
+bool IsSafeRelativeFolder(const QString& folder);
+
+} // namespace orvel

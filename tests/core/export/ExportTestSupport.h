@@ -1,0 +1,68 @@
+#pragma once
+
+#include "base/CodePage.h"
+#include "export/HTMLFunc.h"
+#include "shell/Configuration.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace orvel::test {
+
+inline QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void WriteAll(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// An application folder of its own (with ovcfg.ini for the region) and a
+// template written from text; Run fills it and gives back the page's lines.
+class TemplateRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("ORVEL_APP_DIR", dir.path().toUtf8());
+        AppSettings() = TAppSettings();
+        AppSettings().ProductAddress = QStringLiteral("https://orvel.example.org/");
+    }
+    void TearDown() override {
+        qunsetenv("ORVEL_APP_DIR");
+        AppSettings() = TAppSettings();
+    }
+
+    void SetRegion(const char* region) {
+        WriteAll(dir.filePath(QStringLiteral("ovcfg.ini")), QByteArray("[URL]\r\nREGION=") + region + "\r\n");
+    }
+
+    // Fills `templateText` for `buttons` buttons (Count = 2 x buttons) into `outName`.
+    QStringList Run(const QString& templateText, int buttons, const TURLAtributes& links = {},
+                    const TInspectorItemList* attributes = nullptr, const QString& outName = QStringLiteral("Sample.html"),
+                    const QString& menuId = QStringLiteral("m01_")) {
+        const QString templateFile = dir.filePath(QStringLiteral("template.htm"));
+        WriteAll(templateFile, ToAnsi(templateText));
+        out = dir.filePath(outName);
+        QFile::remove(out);
+        written = ProcessHtmlTemplate(out, QStringLiteral("p_menubutton"), QStringLiteral("a_menubutton"),
+                                      QStringLiteral(".gif"), 2 * buttons, templateFile, attributes, QString(),
+                                      QString(), links, menuId);
+        bytes = ReadAll(out);
+        QString text = FromAnsi(bytes);
+        if (text.endsWith(QLatin1String("\r\n"))) text.chop(2);
+        return text.isEmpty() && bytes.isEmpty() ? QStringList() : text.split(QStringLiteral("\r\n"));
+    }
+
+    QTemporaryDir dir;
+    QString out;
+    bool written = false;
+    QByteArray bytes;
+};
+
+} // namespace orvel::test
