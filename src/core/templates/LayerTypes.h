@@ -95,6 +95,31 @@ public:
     TButtonTransparency DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage Stage, int FrameNum = 0,
                                  bool Animated = false, bool ExplicitLockColor = false) const;
 
+    // --- final images and animations (FinalImages.cpp) ---
+    // The last animated previews built for each stage: complete GIF files in memory.
+    QByteArray PreviewAnimatedGifPasive, PreviewAnimatedGifActive;
+    QByteArray& PreviewAnimatedGif(TStage stage) {
+        return stage == stActive ? PreviewAnimatedGifActive : PreviewAnimatedGifPasive;
+    }
+    // Writes one stage as FileName + the format's extension (an animated GIF when
+    // the stage is animated and the format is GIF); CustomFileName receives the
+    // name written. `pictureFormat` is a TPictureFormat, `optimizeOptions` a
+    // TGIFOptimizeOptions value. False on any failure.
+    bool SaveFinalImage(TStage Stage, const QString& FileName, int PictureFormat, int Quality, int CompressLevel,
+                        int GifColorsBit, bool Transparent, int OptimizeOptions, QString& CustomFileName);
+    // Builds the stage's animation: writes TargetFileName + ".gif" when the name is
+    // not empty, and/or hands the GIF file's bytes to TargetGif when given.
+    bool SaveAnimatedGIF(TStage Stage, const QString& TargetFileName, QByteArray* TargetGif, int GifColorsBit,
+                         int OptimizeOptions, QString& CustomFileName);
+    // Fills PreviewAnimatedGif(Stage) with the stage's animation (for QMovie).
+    bool PrepareAnimatedPreview(TStage Stage);
+    // Keeps FileName as the stage's animation when it is a GIF of more than one frame.
+    bool StoreGIFFileToStream(const QString& FileName, TStage Stage);
+    void ClearGIFPicture(TStage Stage);
+    int GetDelayFromGif(TStage Stage, int FrameNum) const;
+    bool CanBePasivePictureTransparent() const;
+    bool CanBeActivePictureTransparent() const;
+
     // A file holding exactly one marked blob. The results report success.
     virtual bool LoadFromFile(const QString& fileName);
     virtual bool SaveToFile(const QString& fileName);
