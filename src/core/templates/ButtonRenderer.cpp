@@ -195,20 +195,24 @@ TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage
     } finish{TargetBmp, surface};
 
     if (s.material.isEmpty()) return attributes;
-    surface = TargetBmp;
     const int W = std::max(0, SaveData.FWidth), H = std::max(0, SaveData.FHeight);
     const TRect button{X, Y, X + W, Y + H};
-    FillRect(surface, button, s.background);
-    if (W == 0 || H == 0 || surface.isEmpty()) return attributes;
+    const bool stretch = SaveData.FResizeStyle != rsCopy;
+    if (stretch && X == 0 && Y == 0 && TargetBmp.width() == W && TargetBmp.height() == H && W > 0 && H > 0) {
+        // The usual case: the stretched material covers the whole target, so
+        // neither the target's old pixels nor the background fill would show.
+        surface = ResampleKeepingColor(s.material, W, H, s.background);
+    } else {
+        surface = TargetBmp;
+        FillRect(surface, button, s.background);
+        if (W == 0 || H == 0 || surface.isEmpty()) return attributes;
+        if (stretch) Blit(surface, ResampleKeepingColor(s.material, W, H, s.background), X, Y);
+        else CopyResize(surface, s.material, X, Y, W, H, SaveData.FRightCopyPixels, SaveData.FTopCopyPixels);
+    }
 
-    if (SaveData.FResizeStyle == rsCopy)
-        CopyResize(surface, s.material, X, Y, W, H, SaveData.FRightCopyPixels, SaveData.FTopCopyPixels);
-    else
-        Blit(surface, ResampleKeepingColor(s.material, W, H, s.background), X, Y);
-
-    BrightnessContrastRect(surface, s.brightness, s.contrast, button);
-    if (s.recolor == csRcolor) GrayscaleRect(surface, button);
-    if (s.recolor == csRcolor || s.recolor == csTonize) TintRect(surface, s.color, button);
+    // Brightness and contrast, then greying and tinting as the style asks.
+    RecolorRect(surface, button, s.brightness, s.contrast, s.recolor == csRcolor,
+                s.recolor == csRcolor || s.recolor == csTonize, s.color);
     if (s.blur) FilterRect(fkStrongBlur, surface, button);
 
     const int PW = s.pictureWidth, PH = s.pictureHeight;

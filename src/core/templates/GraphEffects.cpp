@@ -48,35 +48,86 @@ template <typename F> void ForEachUnlocked(Bitmap& bitmap, const TRect& rect, F 
     }
 }
 
-// The filter with its weights as constants (Divisor 0: taken from the
-// arguments), so that the division compiles to a multiplication.
+// Eight channel bytes widened to 16-bit lanes, and back: every sum of the
+// two presets fits in 16 bits, and plain SSE2 (or NEON) has all the lane
+// operations the filter needs, division by a constant included.
+using TLanes = uint16_t __attribute__((vector_size(16)));
+using TBytes8 = uint8_t __attribute__((vector_size(8)));
+
+inline TLanes LoadLanes(const uint8_t* p) {
+    TBytes8 bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    return __builtin_convertvector(bytes, TLanes);
+}
+
+inline void StoreLanes(uint8_t* p, TLanes lanes) {
+    const TBytes8 bytes = __builtin_convertvector(lanes, TBytes8);
+    std::memcpy(p, &bytes, sizeof bytes);
+}
+
+// One row of a preset filter: `a`, `m`, `b` are the unfiltered rows above, at
+// and below it, n channel bytes each; channels 3 .. n - 4 are written to
+// `out`. `col` is room for n vertical sums.
 template <int Ring, int Centre, int Divisor>
-void FilterRows(Bitmap& bitmap, const TRect& r, int ringArg = 0, int centreArg = 0, int divisorArg = 1) {
-    const int ring = Divisor ? Ring : ringArg;
-    const int divisor = Divisor ? Divisor : divisorArg;
-    const int centre = Divisor ? Centre : centreArg;
+void PresetRow(uint8_t* out, const uint8_t* a, const uint8_t* m, const uint8_t* b, int n, uint16_t* col) {
+    static_assert(Ring >= 0 && Centre >= Ring && Ring * 9 * 255 + (Centre - Ring) * 255 <= 65535);
+    constexpr uint16_t ring = Ring, extra = Centre - Ring, divisor = Divisor;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const TLanes sum = LoadLanes(a + i) + LoadLanes(m + i) + LoadLanes(b + i);
+        std::memcpy(col + i, &sum, sizeof sum);
+    }
+    for (; i < n; ++i) col[i] = uint16_t(a[i] + m[i] + b[i]);
+    auto lanes = [col](int at) {
+        TLanes v;
+        std::memcpy(&v, col + at, sizeof v);
+        return v;
+    };
+    for (i = 3; i + 8 <= n - 3; i += 8)
+        StoreLanes(out + i, (ring * (lanes(i - 3) + lanes(i) + lanes(i + 3)) + extra * LoadLanes(m + i)) / divisor);
+    for (; i < n - 3; ++i) out[i] = uint8_t((Ring * (col[i - 3] + col[i] + col[i + 3]) + extra * m[i]) / Divisor);
+}
+
+// Any other kernel of that shape: int arithmetic, clamped.
+void GeneralRow(uint8_t* out, const uint8_t* a, const uint8_t* m, const uint8_t* b, int n, const TFilterPreset& k) {
+    for (int i = 3; i < n - 3; ++i) {
+        const int box = a[i - 3] + a[i] + a[i + 3] + m[i - 3] + m[i] + m[i + 3] + b[i - 3] + b[i] + b[i + 3];
+        out[i] = uint8_t(std::clamp((k.Ring * box + (k.Centre - k.Ring) * m[i]) / k.Divisor, 0, 255));
+    }
+}
+
+// Rolls copies of the unfiltered rows above and at the current one down the
+// rectangle (the row below is still untouched in the bitmap). Locked pixels
+// are put back afterwards, which keeps the main loop free of branches.
+template <typename RowFilter> void FilterRows(Bitmap& bitmap, const TRect& r, RowFilter filterRow) {
     const int n = r.Width() * 3;
     const size_t left = size_t(r.Left) * 3;
     std::vector<uint8_t> above(n), own(n);
-    std::vector<int> column(n);
+    std::vector<uint16_t> scratch(n);
     std::memcpy(above.data(), bitmap.scanLine(r.Top) + left, n);
     std::memcpy(own.data(), bitmap.scanLine(r.Top + 1) + left, n);
     const TLock lock;
-    const int extra = centre - ring;
     for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
         uint8_t* out = bitmap.scanLine(y) + left;
         const uint8_t* below = bitmap.scanLine(y + 1) + left;
-        for (int i = 0; i < n; ++i) column[i] = above[i] + own[i] + below[i];
-        for (int i = 3; i < n - 3; i += 3) {
-            if (lock.holds(&own[i])) continue;
-            for (int c = i; c < i + 3; ++c) {
-                const int sum = ring * (column[c - 3] + column[c] + column[c + 3]) + extra * own[c];
-                out[c] = uint8_t(std::clamp(sum / divisor, 0, 255));
-            }
-        }
+        filterRow(out, above.data(), own.data(), below, n, scratch.data());
+        if (lock.on)
+            for (int i = 3; i < n - 3; i += 3)
+                if (lock.holds(&own[i])) std::memcpy(out + i, &own[i], 3);
         std::swap(above, own);
         std::memcpy(own.data(), below, n);
     }
+}
+
+// Maps each channel of every unlocked pixel of `rect` through its table.
+void MapChannels(Bitmap& bitmap, const TRect& rect, const TByteTable& blue, const TByteTable& green,
+                 const TByteTable& red) {
+    ForEachUnlocked(bitmap, rect, [&](uint8_t* p) {
+        const uint8_t b = blue[p[0]], g = green[p[1]], r = red[p[2]];
+        p[0] = b;
+        p[1] = g;
+        p[2] = r;
+    });
 }
 
 int StepChannel(int start, int end, int i, int steps) {
@@ -137,14 +188,16 @@ TColor ColorToRGB(TColor color) {
 void FilterRect(const TFilterPreset& preset, Bitmap& bitmap, const TRect& rect) {
     const TRect r = Clipped(rect, bitmap);
     if (r.Width() < 3 || r.Height() < 3) return;
-    if (preset.Ring == fkStrongBlur.Ring && preset.Centre == fkStrongBlur.Centre &&
-        preset.Divisor == fkStrongBlur.Divisor)
-        FilterRows<3, 8, 32>(bitmap, r);
-    else if (preset.Ring == fkSoftBlur.Ring && preset.Centre == fkSoftBlur.Centre &&
-             preset.Divisor == fkSoftBlur.Divisor)
-        FilterRows<1, 10, 18>(bitmap, r);
+    auto same = [&](const TFilterPreset& p) {
+        return preset.Ring == p.Ring && preset.Centre == p.Centre && preset.Divisor == p.Divisor;
+    };
+    if (same(fkStrongBlur))
+        FilterRows(bitmap, r, PresetRow<fkStrongBlur.Ring, fkStrongBlur.Centre, fkStrongBlur.Divisor>);
+    else if (same(fkSoftBlur))
+        FilterRows(bitmap, r, PresetRow<fkSoftBlur.Ring, fkSoftBlur.Centre, fkSoftBlur.Divisor>);
     else if (preset.Divisor != 0)
-        FilterRows<0, 0, 0>(bitmap, r, preset.Ring, preset.Centre, preset.Divisor);
+        FilterRows(bitmap, r, [&](uint8_t* out, const uint8_t* a, const uint8_t* m, const uint8_t* b, int n,
+                                  uint16_t*) { GeneralRow(out, a, m, b, n, preset); });
 }
 
 TByteTable BrightnessContrastTable(int brightness, int contrast) {
@@ -165,24 +218,50 @@ TByteTable BrightnessContrastTable(int brightness, int contrast) {
 
 void BrightnessContrastRect(Bitmap& bitmap, int brightness, int contrast, const TRect& rect) {
     const TByteTable t = BrightnessContrastTable(brightness, contrast);
-    ForEachUnlocked(bitmap, rect, [&t](uint8_t* p) {
-        p[0] = t[p[0]];
-        p[1] = t[p[1]];
-        p[2] = t[p[2]];
-    });
+    MapChannels(bitmap, rect, t, t, t);
 }
 
 void GrayscaleRect(Bitmap& bitmap, const TRect& rect) {
     ForEachUnlocked(bitmap, rect, [](uint8_t* p) { p[0] = p[1] = p[2] = uint8_t((p[0] + p[1] + p[2]) / 3); });
 }
 
+namespace {
+
+TByteTable TintTable(int factor) {
+    TByteTable t;
+    for (int v = 0; v < 256; ++v) t[v] = uint8_t(v * factor / 255);
+    return t;
+}
+
+} // namespace
+
 void TintRect(Bitmap& bitmap, TColor color, const TRect& rect) {
     const TColor rgb = ColorToRGB(color);
-    const int cb = GetBValue(rgb), cg = GetGValue(rgb), cr = GetRValue(rgb);
-    ForEachUnlocked(bitmap, rect, [=](uint8_t* p) {
-        p[0] = uint8_t(p[0] * cb / 255);
-        p[1] = uint8_t(p[1] * cg / 255);
-        p[2] = uint8_t(p[2] * cr / 255);
+    MapChannels(bitmap, rect, TintTable(GetBValue(rgb)), TintTable(GetGValue(rgb)), TintTable(GetRValue(rgb)));
+}
+
+void RecolorRect(Bitmap& bitmap, const TRect& rect, int brightness, int contrast, bool grey, bool tint,
+                 TColor tintColor) {
+    const TByteTable bc = BrightnessContrastTable(brightness, contrast);
+    const TColor rgb = ColorToRGB(tintColor);
+    const TByteTable tb = TintTable(tint ? GetBValue(rgb) : 255), tg = TintTable(tint ? GetGValue(rgb) : 255),
+                     tr = TintTable(tint ? GetRValue(rgb) : 255);
+    const TLock lock;
+    auto locked = [&lock](uint8_t b, uint8_t g, uint8_t r) {
+        return lock.on && b == lock.b && g == lock.g && r == lock.r;
+    };
+    // Every byte is read before any is written, so the tables stay in registers.
+    ForEachUnlocked(bitmap, rect, [&](uint8_t* p) {
+        uint8_t b = bc[p[0]], g = bc[p[1]], r = bc[p[2]];
+        if (grey && !locked(b, g, r)) b = g = r = uint8_t((b + g + r) / 3);
+        if (tint && !locked(b, g, r)) {
+            b = tb[b];
+            g = tg[g];
+            r = tr[r];
+        }
+        p[0] = b;
+        p[1] = g;
+        p[2] = r;
     });
 }
 
@@ -217,15 +296,21 @@ TColor AverageColor(const Bitmap& bitmap, const TRect& rect, int kind) {
 }
 
 TColor ScaleColor(TColor color, int kind) {
-    // Extended precision, so that a product that is exactly a half rounds as expected.
-    static constexpr long double kFactors[] = {1.3L, 0.7L, 1.6L, 0.4L};
+    // Every channel value of every kind, worked out once in extended precision
+    // so that a product that is exactly a half rounds to the even neighbour.
+    using TScaleTables = std::array<TByteTable, 4>;
+    static const TScaleTables tables = [] {
+        static constexpr long double kFactors[] = {1.3L, 0.7L, 1.6L, 0.4L};
+        TScaleTables t;
+        for (int k = 0; k < 4; ++k)
+            for (int v = 0; v < 256; ++v)
+                t[k][v] = uint8_t(std::nearbyint(std::clamp<long double>(v * kFactors[k], 0.0L, 255.0L)));
+        return t;
+    }();
     if (kind < 0 || kind > 3) return color;
     const TColor rgb = ColorToRGB(color);
-    auto scale = [&](int channel) {
-        const long double v = std::clamp<long double>(channel * kFactors[kind], 0.0L, 255.0L);
-        return int(std::nearbyint(v)); // default rounding mode: halves to even
-    };
-    return RGB(scale(GetRValue(rgb)), scale(GetGValue(rgb)), scale(GetBValue(rgb)));
+    const TByteTable& t = tables[size_t(kind)];
+    return RGB(t[GetRValue(rgb)], t[GetGValue(rgb)], t[GetBValue(rgb)]);
 }
 
 void GradientFill(Bitmap& bitmap, TColor startColor, TColor endColor, TGradEffecStyle style) {

@@ -58,6 +58,11 @@ TByteTable BrightnessContrastTable(int brightness, int contrast);
 void BrightnessContrastRect(Bitmap& bitmap, int brightness, int contrast, const TRect& rect);
 void GrayscaleRect(Bitmap& bitmap, const TRect& rect);
 void TintRect(Bitmap& bitmap, TColor color, const TRect& rect);
+// BrightnessContrastRect, then GrayscaleRect when `grey`, then TintRect with
+// `tintColor` when `tint`, in one pass: the same pixels as the three one
+// after the other, LockColor checked before each step.
+void RecolorRect(Bitmap& bitmap, const TRect& rect, int brightness, int contrast, bool grey, bool tint,
+                 TColor tintColor);
 // Whole bitmap, LockColor or not.
 void ReplaceColor(Bitmap& bitmap, TColor from, TColor to);
 // Mean colour of `rect` after a brightness shift: kind 1 lighter, kind 2 darker.

@@ -12,15 +12,54 @@ namespace {
 constexpr int kWeightBits = 14;
 constexpr int kWeightOne = 1 << kWeightBits;
 
+// The vertical pass works on 16-bit lanes with 8-bit weights (a sum of up to
+// 255 x 256 fits), eight channel bytes at a time: plain SSE2 (or NEON) has
+// every lane operation it needs.
+constexpr int kRowWeightBits = 8;
+using TLanes = uint16_t __attribute__((vector_size(16)));
+using TBytes8 = uint8_t __attribute__((vector_size(8)));
+
+inline TLanes LoadLanes(const uint8_t* p) {
+    TBytes8 bytes;
+    std::memcpy(&bytes, p, sizeof bytes);
+    return __builtin_convertvector(bytes, TLanes);
+}
+
+// sum += w * in, for n channel bytes; `sum` has room for n rounded up to 8.
+void AddWeighted(uint16_t* sum, const uint8_t* in, uint16_t w, int n) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        TLanes s;
+        std::memcpy(&s, sum + i, sizeof s);
+        s += w * LoadLanes(in + i);
+        std::memcpy(sum + i, &s, sizeof s);
+    }
+    for (; i < n; ++i) sum[i] = uint16_t(sum[i] + w * in[i]);
+}
+
+// out := sum rounded back to bytes; sum is cleared for the next row.
+void StoreRounded(uint8_t* out, uint16_t* sum, int n) {
+    constexpr uint16_t half = 1 << (kRowWeightBits - 1);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        TLanes s;
+        std::memcpy(&s, sum + i, sizeof s);
+        const TBytes8 bytes = __builtin_convertvector((s + half) >> kRowWeightBits, TBytes8);
+        std::memcpy(out + i, &bytes, sizeof bytes);
+    }
+    for (; i < n; ++i) out[i] = uint8_t((sum[i] + half) >> kRowWeightBits);
+    std::fill(sum, sum + n, uint16_t(0));
+}
+
 // For each target index along one axis: the source indexes it reads and their
-// fixed-point weights, which sum to exactly kWeightOne.
+// fixed-point weights, which sum to exactly `weightOne`.
 struct TAxisFilter {
     std::vector<int> first; // per target index, into `index` / `weight`; one extra at the end
     std::vector<int> index;
     std::vector<int> weight;
 };
 
-TAxisFilter TriangleFilter(int sourceLength, int targetLength) {
+TAxisFilter TriangleFilter(int sourceLength, int targetLength, int weightOne) {
     TAxisFilter f;
     f.first.reserve(size_t(targetLength) + 1);
     const double scale = double(targetLength) / sourceLength;
@@ -53,15 +92,16 @@ TAxisFilter TriangleFilter(int sourceLength, int targetLength) {
             f.index.push_back(std::clamp(int(std::lround(centre)), 0, sourceLength - 1));
             raw.push_back(total = 1.0);
         }
-        int sum = 0;
-        size_t largest = 0;
+        // Rounding the running total keeps every weight at 0 or above and
+        // makes them add up exactly.
+        double running = 0;
+        int given = 0;
         for (size_t k = 0; k < raw.size(); ++k) {
-            const int w = int(std::lround(raw[k] / total * kWeightOne));
-            f.weight.push_back(w);
-            sum += w;
-            if (raw[k] > raw[largest]) largest = k;
+            running += raw[k] / total * weightOne;
+            const int upTo = k + 1 == raw.size() ? weightOne : int(std::lround(running));
+            f.weight.push_back(upTo - given);
+            given = upTo;
         }
-        f.weight[start + largest] += kWeightOne - sum;
     }
     f.first.push_back(int(f.index.size()));
     return f;
@@ -84,16 +124,18 @@ bool CanResample(const Bitmap& source, int width, int height) {
 Bitmap ResampleLinear(const Bitmap& source, int width, int height) {
     if (!CanResample(source, width, height)) return {};
     const int sw = source.width(), sh = source.height();
-    const TAxisFilter fx = TriangleFilter(sw, width);
-    const TAxisFilter fy = TriangleFilter(sh, height);
+    const TAxisFilter fx = TriangleFilter(sw, width, kWeightOne);
+    const TAxisFilter fy = TriangleFilter(sh, height, 1 << kRowWeightBits);
 
     // Across first, into rows of the target width; then down.
-    Bitmap across(width, sh);
+    const int n = width * 3;
+    std::vector<uint8_t> across(size_t(n) * size_t(sh));
+    constexpr int half = kWeightOne / 2;
     for (int y = 0; y < sh; ++y) {
         const uint8_t* in = source.scanLine(y);
-        uint8_t* out = across.scanLine(y);
+        uint8_t* out = across.data() + size_t(y) * size_t(n);
         for (int x = 0; x < width; ++x, out += 3) {
-            int b = 0, g = 0, r = 0;
+            int b = half, g = half, r = half;
             for (int k = fx.first[x]; k < fx.first[x + 1]; ++k) {
                 const uint8_t* p = in + size_t(fx.index[k]) * 3;
                 const int w = fx.weight[k];
@@ -101,25 +143,18 @@ Bitmap ResampleLinear(const Bitmap& source, int width, int height) {
                 g += w * p[1];
                 r += w * p[2];
             }
-            constexpr int half = kWeightOne / 2;
-            out[0] = uint8_t((b + half) >> kWeightBits);
-            out[1] = uint8_t((g + half) >> kWeightBits);
-            out[2] = uint8_t((r + half) >> kWeightBits);
+            out[0] = uint8_t(b >> kWeightBits);
+            out[1] = uint8_t(g >> kWeightBits);
+            out[2] = uint8_t(r >> kWeightBits);
         }
     }
 
     Bitmap result(width, height);
-    const int n = width * 3;
-    std::vector<int> sum(static_cast<size_t>(n));
+    std::vector<uint16_t> sum(static_cast<size_t>(n), 0);
     for (int y = 0; y < height; ++y) {
-        std::fill(sum.begin(), sum.end(), kWeightOne / 2);
-        for (int k = fy.first[y]; k < fy.first[y + 1]; ++k) {
-            const uint8_t* in = across.scanLine(fy.index[k]);
-            const int w = fy.weight[k];
-            for (int i = 0; i < n; ++i) sum[i] += w * in[i];
-        }
-        uint8_t* out = result.scanLine(y);
-        for (int i = 0; i < n; ++i) out[i] = uint8_t(sum[i] >> kWeightBits);
+        for (int k = fy.first[y]; k < fy.first[y + 1]; ++k)
+            AddWeighted(sum.data(), across.data() + size_t(fy.index[k]) * size_t(n), uint16_t(fy.weight[k]), n);
+        StoreRounded(result.scanLine(y), sum.data(), n);
     }
     return result;
 }
@@ -140,21 +175,30 @@ Bitmap ResampleNearest(const Bitmap& source, int width, int height) {
 Bitmap ResampleKeepingColor(const Bitmap& source, int width, int height, TColor keep) {
     Bitmap result = ResampleLinear(source, width, height);
     if (result.isEmpty()) return result;
-    // The nearest-neighbour image is only looked at, never built.
-    const std::vector<int> mx = NearestIndexes(source.width(), width);
-    const std::vector<int> my = NearestIndexes(source.height(), height);
+    // The nearest-neighbour image is never built: nearest sampling is
+    // monotonic, so each source pixel of the kept colour covers one run of
+    // target columns in the target rows that sample its row.
+    const int sw = source.width(), sh = source.height();
+    const std::vector<int> mx = NearestIndexes(sw, width);
+    const std::vector<int> my = NearestIndexes(sh, height);
+    std::vector<int> runStart(size_t(sw) + 1, width);
+    for (int x = width - 1; x >= 0; --x) runStart[mx[x]] = x;
+    for (int sx = sw - 1; sx >= 0; --sx) runStart[sx] = std::min(runStart[sx], runStart[sx + 1]);
     const uint8_t kb = GetBValue(keep), kg = GetGValue(keep), kr = GetRValue(keep);
+    std::vector<std::vector<int>> kept(static_cast<size_t>(sh)); // per source row: its columns of the kept colour
+    for (int sy = 0; sy < sh; ++sy) {
+        const uint8_t* p = source.scanLine(sy);
+        for (int sx = 0; sx < sw; ++sx, p += 3)
+            if (p[0] == kb && p[1] == kg && p[2] == kr) kept[sy].push_back(sx);
+    }
     for (int y = 0; y < height; ++y) {
-        const uint8_t* in = source.scanLine(my[y]);
         uint8_t* out = result.scanLine(y);
-        for (int x = 0; x < width; ++x, out += 3) {
-            const uint8_t* p = in + size_t(mx[x]) * 3;
-            if (p[0] == kb && p[1] == kg && p[2] == kr) {
-                out[0] = kb;
-                out[1] = kg;
-                out[2] = kr;
+        for (int sx : kept[my[y]])
+            for (int x = runStart[sx]; x < runStart[sx + 1]; ++x) {
+                out[3 * x] = kb;
+                out[3 * x + 1] = kg;
+                out[3 * x + 2] = kr;
             }
-        }
     }
     return result;
 }

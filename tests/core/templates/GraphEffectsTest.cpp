@@ -206,6 +206,29 @@ TEST_F(GraphEffects, LockColorProtectsItsPixelsFromTheEffects) {
     EXPECT_EQ(b, Uniform(3, 3, RGB(1, 2, 3)));
 }
 
+TEST_F(GraphEffects, RecolorRectEqualsTheThreeStepsOneAfterAnother) {
+    // Locked pixels, and grey 100 pixels that only become the locked colour
+    // after brightness and contrast (so the later steps must leave them).
+    const TByteTable t = BrightnessContrastTable(150, 170);
+    const TColor lockColour = RGB(t[100], t[100], t[100]);
+    Bitmap original = Noise(23, 11, 4);
+    for (int x = 0; x < 23; x += 3) original.setPixel(x, 2, lockColour);
+    for (int x = 1; x < 23; x += 4) original.setPixel(x, 5, RGB(100, 100, 100));
+    const TRect rect{1, 1, 21, 10};
+    for (int32_t lock : {-1, int32_t(lockColour)})
+        for (int style = 0; style < 4; ++style) {
+            const bool grey = style & 1, tint = style & 2;
+            SetLockColor(lock);
+            Bitmap stepwise = original;
+            BrightnessContrastRect(stepwise, 150, 170, rect);
+            if (grey) GrayscaleRect(stepwise, rect);
+            if (tint) TintRect(stepwise, RGB(255, 180, 90), rect);
+            Bitmap fused = original;
+            RecolorRect(fused, rect, 150, 170, grey, tint, RGB(255, 180, 90));
+            EXPECT_EQ(fused, stepwise) << "lock " << lock << " grey " << grey << " tint " << tint;
+        }
+}
+
 // ---------------------------------------------------------------- gradients
 
 TEST_F(GraphEffects, LinearGradientsPaintTheirBandsAndSkipEmptyOnes) {
