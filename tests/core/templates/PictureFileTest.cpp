@@ -354,13 +354,15 @@ TEST(FindColorPosition, ScansColumnByColumnFromTheTop) {
 
 // ---- public corpora ----
 
-// Every PNG and JPEG loads or fails cleanly (the crashers and bad files included).
-TEST(PictureCorpora, EveryPngAndJpegLoadsOrFailsCleanly) {
+// Every picture of the corpora loads or fails cleanly (crashers, bombs and
+// damaged files included); a GIF's frame count decides IsAnimated.
+TEST(PictureCorpora, EveryPictureLoadsOrFailsCleanly) {
     int files = 0;
-    for (const char* folder : {"png", "jpeg"}) {
+    for (const char* folder : {"png", "jpeg", "gif", "bmp"}) {
         const QString corpus = test::SharedFixture(QString::fromLatin1(folder));
         if (corpus.isEmpty()) GTEST_SKIP() << "public corpora not present";
-        QDirIterator it(corpus, {"*.png", "*.jpg", "*.jpeg"}, QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(corpus, {"*.png", "*.jpg", "*.jpeg", "*.gif", "*.bmp"}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString file = it.next();
             SCOPED_TRACE(file.toStdString());
@@ -369,14 +371,17 @@ TEST(PictureCorpora, EveryPngAndJpegLoadsOrFailsCleanly) {
             bool animated = true, canBeTransparent = false;
             if (LoadPictureFile(picture, transparent, file, animated, canBeTransparent)) {
                 EXPECT_FALSE(picture.isEmpty());
-                EXPECT_FALSE(animated);
+                if (!file.endsWith(QLatin1String(".gif"))) {
+                    EXPECT_FALSE(animated);
+                    EXPECT_TRUE(canBeTransparent);
+                }
             } else {
                 EXPECT_TRUE(picture.isEmpty());
             }
             ++files;
         }
     }
-    EXPECT_GT(files, 500);
+    EXPECT_GT(files, 1000);
 }
 
 // The PNG suite's expected RGBA, blended over white, for the 8-bit images and
