@@ -1,5 +1,7 @@
 #include "Frame_thumb.h"
 
+#include "ButtonPixmap.h"
+
 #include "base/DateTime.h"
 #include "controls/Btnimage.h"
 #include "controls/GradientArea.h"
@@ -73,22 +75,10 @@ void TThumb::SetTemplate(TEasyButon* templ) {
 
 void TThumb::DrawStage(TStage stage) {
     if (!FTemplate) return;
-    const int w = std::max(0, FTemplate->Width()), h = std::max(0, FTemplate->Height());
-    if (!ImageBitmap.setSize(w, h)) return;
-    const TButtonTransparency result = FTemplate->DrawMeAt(0, 0, ImageBitmap, stage);
+    const QPixmap picture = RenderButtonPixmap(*FTemplate, stage, ImageBitmap);
     ++FDrawCount;
-    // A transparent button shows the picture background where its background colour is.
-    QImage image = ImageBitmap.view().convertToFormat(QImage::Format_ARGB32);
-    if (FTemplate->Transparent() && !ImageBitmap.isEmpty()) {
-        const QRgb transparent = 0xFF000000u | (uint(GetRValue(result.TransparentColor)) << 16) |
-                                 (uint(GetGValue(result.TransparentColor)) << 8) | GetBValue(result.TransparentColor);
-        for (int y = 0; y < image.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                if (line[x] == transparent) line[x] = 0;
-        }
-    }
-    IMG->setPixmap(QPixmap::fromImage(image));
+    IMG->setPixmap(picture);
+    const int w = ImageBitmap.width(), h = ImageBitmap.height();
     IMG->setGeometry(kPictureWidth / 2 - w / 2, kPictureHeight / 2 - h / 2, w, h);
 }
 

@@ -1,0 +1,528 @@
+#include "FWizard.h"
+
+#include "ColorPicker.h"
+#include "CutLineEditor.h"
+#include "FormContrast.h"
+#include "FormFontExt.h"
+#include "FrameBaseBitmap.h"
+#include "FrameColor.h"
+#include "FramePicture.h"
+#include "FrameText.h"
+#include "app/ButtonPixmap.h"
+#include "app/WindowTranslator.h"
+#include "controls/Btnimage.h"
+#include "controls/EditExNQ.h"
+#include "shell/Configuration.h"
+
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCursor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTimer>
+#include <cmath>
+
+namespace orvel::ui {
+
+// The link targets offered, and what each writes into the template.
+const char* const kTargetCaptions[5] = {
+    "none (Orvel determine target automatically according of used built-in HTML template)",
+    "_blank (new blank window)", "_top  (top frame)", "_parent (parent frame)", "frame or window by name"};
+const char* const kTargetValues[4] = {"", "_blank", "_top", "_parent"};
+
+TFWizard::TFWizard(QWidget* parent)
+    : QDialog(parent), FTemplateButton(std::make_unique<TEasyButon>()), FTranslator(std::make_unique<TWindowTranslator>(this)) {
+    setObjectName(QStringLiteral("FWizard"));
+    setWindowTitle(QStringLiteral("Create my button or menu"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    resize(800, 640);
+    FormContrast = new TFormContrast(this);
+    FormFontExt = new TFormFontExt(this);
+
+    TimerDrawPreview = new QTimer(this);
+    TimerDrawPreview->setSingleShot(true);
+    TimerDrawPreview->setInterval(300);
+    connect(TimerDrawPreview, &QTimer::timeout, this, [this] { DrawPreview(true); });
+    TimerLeavePreview = new QTimer(this);
+    TimerLeavePreview->setInterval(300);
+    connect(TimerLeavePreview, &QTimer::timeout, this, &TFWizard::LeavePoll);
+
+    BuildPages();
+    BuildPreview();
+    BuildBottomBar();
+    PG->setCurrentIndex(pgButtonMaterial);
+    SetControls();
+}
+
+TFWizard::~TFWizard() = default;
+
+void TFWizard::SetTemplateButton(std::unique_ptr<TEasyButon> templ) {
+    if (templ) FTemplateButton = std::move(templ);
+}
+
+TFRText* TFWizard::TextFrame(TStage stage) const { return stage == stActive ? FRTextActive : FRTextPasive; }
+TFRColor* TFWizard::ColorFrame(TStage stage) const { return stage == stActive ? FRColorActive : FRColorPasive; }
+TFRPicture* TFWizard::PictureFrame(TStage stage) const { return stage == stActive ? FRPictureActive : FRPicturePasive; }
+TFRBaseBitmap* TFWizard::MaterialFrame(TStage stage) const {
+    return stage == stActive ? FRBaseBitmapActive : FRBaseBitmapPasive;
+}
+
+bool TFWizard::IsPasiveMaterialLoaded() const { return FRBaseBitmapPasive->IsLoaded(); }
+bool TFWizard::IsActiveMaterialLoaded() const { return FRBaseBitmapActive->IsLoaded(); }
+
+// ---------------------------------------------------------------- opening
+
+void TFWizard::SetPageVisible(TWizardPage page, bool visible) { PG->setTabVisible(page, visible); }
+
+void TFWizard::PadPageCaptions() {
+    // Room for the indicator picture in front of the text.
+    for (int i = 0; i < PG->count(); ++i) PG->setTabText(i, PG->tabText(i).trimmed() + QStringLiteral("    "));
+}
+
+void TFWizard::PrepareOpening(TModeWizard mode) {
+    Mode = mode;
+    PadPageCaptions();
+    const bool myButton = mode == mdMyButton;
+    SetPageVisible(pgButtonMaterial, !myButton);
+    SetPageVisible(pgResizeMethod, !myButton);
+    SetPageVisible(pgMenu, myButton);
+    const char* caption = mode == mdEditTemplate  ? "Edit template"
+                          : mode == mdNewTemplate ? "New button template"
+                                                  : "Create my button or menu";
+    setWindowTitle(FTranslator->Active() ? FTranslator->Translate(QString::fromLatin1(caption)) : QString::fromLatin1(caption));
+    CHBAspectRatio->setChecked(false);
+}
+
+void TFWizard::ShowModal() {
+    SetControls();
+    exec();
+}
+
+void TFWizard::EditTemplate() {
+    PrepareOpening(mdEditTemplate);
+    TemplateToControls();
+    PG->setCurrentIndex(pgButtonMaterial);
+    ShowModal();
+}
+
+void TFWizard::NewTemplate() {
+    PrepareOpening(mdNewTemplate);
+    FTemplateButton = std::make_unique<TEasyButon>();
+    ResetControls();
+    PG->setCurrentIndex(pgButtonMaterial);
+    ShowModal();
+}
+
+void TFWizard::CreateMYButton() {
+    PrepareOpening(mdMyButton);
+    TemplateToControls();
+    PG->setCurrentIndex(pgYourText);
+    ShowModal();
+}
+
+void TFWizard::OpenMenuList() {
+    PrepareOpening(mdMyButton);
+    if (OnRefreshCollection) OnRefreshCollection();
+    if (MenuButtonList.Count() > 0) {
+        auto copy = std::make_unique<TEasyButon>();
+        copy->Assign(*MenuButtonList.Templates(0));
+        FTemplateButton = std::move(copy);
+    }
+    TemplateToControls();
+    PG->setCurrentIndex(pgMenu);
+    ShowModal();
+}
+
+void TFWizard::showEvent(QShowEvent* event) {
+    if (NeedTranslate()) FTranslator->Refresh();
+    TranslatedTxtYourFinalButton = FTranslator->Translate(QStringLiteral("Your final button"));
+    SetPreviewStage(PreviewStage());
+    FRTextPasive->EDText->setFocus();
+    QDialog::showEvent(event);
+}
+
+// ---------------------------------------------------------------- template <-> controls
+
+void TFWizard::TemplateToControls() {
+    LockOnChangeControls = true;
+    TEasyButon& t = *FTemplateButton;
+    try {
+        for (TStage stage : {stPasive, stActive}) {
+            TFRBaseBitmap* material = MaterialFrame(stage);
+            material->ClearBmp();
+            material->SetImage(t.Material(stage));
+            material->SetTransparentColor(stage == stPasive ? t.BackgroundPasiveColor() : t.BackgroundActiveColor());
+            material->ArangeComponents();
+        }
+        const TSaveData& r = t.SaveData;
+        struct PictureFields {
+            TColor background;
+            int32_t width, height;
+            bool transparent, blur, loop, animate;
+            TAlignment left;
+            TAlignmentTop top;
+            TPointI margin;
+        };
+        const PictureFields pictures[2] = {
+            {r.FPicturePasiveBackgroundColor, r.FPicturePasiveWidth, r.FPicturePasiveHeight, t.PicturePasiveTransparent(),
+             t.PicturePasiveBlur(), t.AnimateLoopPicturePasive(), t.AnimatePicturePasive(), r.FPicturePasiveLeftAlign,
+             r.FPicturePasiveTopAlign, r.FPicturePasiveMargin},
+            {r.FPictureActiveBackgroundColor, r.FPictureActiveWidth, r.FPictureActiveHeight, t.PictureActiveTransparent(),
+             t.PictureActiveBlur(), t.AnimateLoopPictureActive(), t.AnimatePictureActive(), r.FPictureActiveLeftAlign,
+             r.FPictureActiveTopAlign, r.FPictureActiveMargin}};
+        for (TStage stage : {stPasive, stActive}) {
+            const PictureFields& f = pictures[stage];
+            TFRPicture* frame = PictureFrame(stage);
+            frame->ClearBmp();
+            frame->SetPicture(t.Picture(stage));
+            frame->SetTransparentColor(f.background);
+            frame->SetPictureSize(f.width, f.height);
+            frame->SetPercentValue();
+            frame->SetPictureSize(f.width, f.height); // the percentage must not round the stored size away
+            frame->SetTransparent(f.transparent);
+            frame->SetBlur(f.blur);
+            frame->SetLoop(f.loop);
+            frame->SetAnimate(f.animate);
+            frame->SetAlignment(f.left, f.top);
+            frame->SetPictureMargin(f.margin);
+            frame->SetControls();
+        }
+        PanelSetCopyLine->SetImage(t.BitmapPasive);
+        PanelSetCopyLine->SetCutValues(t.RightCopyPixels(), t.TopCopyPixels());
+
+        SPFinalWidth->MinValue = SPFinalWidth->MaxValue = 0;
+        SPFinalHeight->MinValue = SPFinalHeight->MaxValue = 0;
+        SPFinalHeight->SetValue(t.Height());
+        SPFinalWidth->SetValue(t.Width());
+        CHBTransparent->setChecked(t.Transparent());
+        if (QAbstractButton* b = RGresizeType->button(int(t.ResizeStyle()))) b->setChecked(true);
+        if (QAbstractButton* b = RGResizeConnstraints->button(int(t.ResizeConstraints()))) b->setChecked(true);
+        CHBAspectRatio->setChecked(t.SizeAspectRatio());
+        SPFinalHeight->setEnabled(!t.SizeAspectRatio());
+
+        const struct {
+            int contrast, brightnes;
+            TColor color;
+            TRecolorStyle style;
+            bool blur;
+        } colors[2] = {{r.FContrastPasive, r.FBrightnesPasive, r.FColorPasive, r.FRecolorStylePasive, t.BlurPasive()},
+                       {r.FContrastActive, r.FBrightnesActive, r.FColorActive, r.FRecolorStyleActive, t.BlurActive()}};
+        for (TStage stage : {stPasive, stActive}) {
+            TFRColor* frame = ColorFrame(stage);
+            frame->ResetToDefault();
+            frame->PreviewBitmap = t.Material(stage);
+            frame->Contrast = colors[stage].contrast;
+            frame->Brightnes = colors[stage].brightnes;
+            frame->SetColor(colors[stage].color);
+            frame->SetRecolorStyle(colors[stage].style);
+            frame->SetBlur(colors[stage].blur);
+        }
+
+        for (TStage stage : {stPasive, stActive}) {
+            TFRText* frame = TextFrame(stage);
+            frame->SetText(t.Text(stage));
+            frame->SetTextStyle(stage == stPasive ? t.FontEfectPasive() : t.FontEfectActive());
+            frame->SetAlignment(stage == stPasive ? t.TextPasiveLeftAlign() : t.TextActiveLeftAlign(),
+                                stage == stPasive ? t.TextPasiveTopAlign() : t.TextActiveTopAlign());
+            frame->SetTextMargin(stage == stPasive ? t.TextPasiveMargin() : t.TextActiveMargin());
+            frame->SetFont(t.Font(stage));
+        }
+
+        const QString target = t.TargetURL();
+        int item = 4;
+        for (int i = 0; i < 4; ++i)
+            if (target == QLatin1String(kTargetValues[i])) item = i;
+        RGTargetURL->button(item)->setChecked(true);
+        EDTargetURL->setText(item == 4 ? target : QString());
+        EDUrl->setText(t.URL());
+    } catch (...) {
+        // Whatever went wrong, the window must stay usable.
+    }
+    LockOnChangeControls = false;
+    SetControls();
+    NedRepaintPasiveStage = NedRepaintActiveStage = true;
+    DrawPreview(true);
+}
+
+void TFWizard::ResetControls() {
+    LockOnChangeControls = true;
+    for (TStage stage : {stPasive, stActive}) {
+        MaterialFrame(stage)->ClearBmp();
+        PictureFrame(stage)->ClearBmp();
+    }
+    IMPreview->clear();
+    PanelSetCopyLine->SetImage(Bitmap());
+    PanelSetCopyLine->SetCutValues(1, 1);
+    CHBTransparent->setChecked(true);
+    LockOnChangeControls = false;
+    // The frames report their resets, so the new template takes these defaults.
+    for (TStage stage : {stPasive, stActive}) {
+        ColorFrame(stage)->ResetToDefault();
+        TextFrame(stage)->ResetToDefault();
+        PictureFrame(stage)->ResetToDefault();
+    }
+    CHBAspectRatio->setChecked(false);
+    RGresizeType->button(0)->setChecked(true);
+    FTemplateButton->SetResizeStyle(rsStretch);
+    RGResizeConnstraints->button(2)->setChecked(true);
+    FTemplateButton->SetResizeConstraints(rcBoth);
+    RGPrevStage->button(0)->setChecked(true);
+    FormContrast->TBBrightnes->setValue(128);
+    FormContrast->TBContrast->setValue(128);
+    FTemplateButton->FontPasive = FTemplateButton->FontActive = FRTextPasive->Font();
+    TextParametersChanged(FRTextPasive);
+    TextParametersChanged(FRTextActive);
+    SetControls();
+}
+
+void TFWizard::SetPreviewStage(TStage stage) {
+    if (QAbstractButton* b = RGPrevStage->button(int(stage)); b && !b->isChecked()) b->setChecked(true);
+    DrawPreview(false);
+    PHeaderPreview->setText(TranslatedTxtYourFinalButton + QStringLiteral(" - ") + RGPrevStage->button(int(stage))->text());
+}
+
+TStage TFWizard::PreviewStage() const { return RGPrevStage->checkedId() == 1 ? stActive : stPasive; }
+
+void TFWizard::BaseBitmapChanged(QWidget* frame) {
+    if (LockOnChangeControls) return;
+    TEasyButon& t = *FTemplateButton;
+    auto* material = static_cast<TFRBaseBitmap*>(frame);
+    const TStage stage = frame == FRBaseBitmapActive ? stActive : stPasive;
+    t.Material(stage) = material->Image();
+    if (stage == stPasive) {
+        t.SetBackgroundPasiveColor(material->SourceBmpTRColor);
+        t.SetScaleCoef(material->ScaleCoef);
+    } else {
+        t.SetBackgroundActiveColor(material->SourceBmpTRColor);
+    }
+    TFRColor* color = ColorFrame(stage);
+    color->PreviewBitmap = material->Image();
+    color->Brightnes = 128;
+    color->Contrast = 128;
+    SetControls();
+    RunTimerDrawPreview();
+}
+
+void TFWizard::TextParametersChanged(QWidget* frame) {
+    if (LockOnChangeControls) return;
+    TEasyButon& t = *FTemplateButton;
+    auto* text = static_cast<TFRText*>(frame);
+    const TStage stage = frame == FRTextActive ? stActive : stPasive;
+    t.SetText(stage, text->Text());
+    if (stage == stPasive) {
+        t.SetTextPasiveMargin(text->TextMargin());
+        t.SetTextPasiveLeftAlign(text->LeftAlign());
+        t.SetTextPasiveTopAlign(text->TopAlign());
+        t.SetFontEfectPasive(text->TextStyle());
+    } else {
+        t.SetTextActiveMargin(text->TextMargin());
+        t.SetTextActiveLeftAlign(text->LeftAlign());
+        t.SetTextActiveTopAlign(text->TopAlign());
+        t.SetFontEfectActive(text->TextStyle());
+    }
+    t.Font(stage) = text->Font();
+    SetPreviewStage(stage);
+    SetControls();
+    RunTimerDrawPreview();
+}
+
+void TFWizard::ColorParametersChanged(QWidget* frame) {
+    if (LockOnChangeControls) return;
+    TEasyButon& t = *FTemplateButton;
+    auto* color = static_cast<TFRColor*>(frame);
+    const TStage stage = frame == FRColorActive ? stActive : stPasive;
+    if (stage == stPasive) {
+        t.SetRecolorStylePasive(color->RecolorStyle());
+        t.SetColorPasive(color->Color());
+        t.SetBlurPasive(color->Blur());
+        t.SetBrightnesPasive(color->Brightnes);
+        t.SetContrastPasive(color->Contrast);
+    } else {
+        t.SetRecolorStyleActive(color->RecolorStyle());
+        t.SetColorActive(color->Color());
+        t.SetBlurActive(color->Blur());
+        t.SetBrightnesActive(color->Brightnes);
+        t.SetContrastActive(color->Contrast);
+    }
+    SetPreviewStage(stage);
+    SetControls();
+    RunTimerDrawPreview();
+}
+
+void TFWizard::PictureParametersChanged(QWidget* frame) {
+    if (LockOnChangeControls) return;
+    TEasyButon& t = *FTemplateButton;
+    auto* picture = static_cast<TFRPicture*>(frame);
+    const TStage stage = frame == FRPictureActive ? stActive : stPasive;
+    t.Picture(stage) = picture->Picture();
+    TSaveData& r = t.SaveData;
+    if (stage == stPasive) {
+        r.FPicturePasiveBackgroundColor = picture->TransparentColor();
+        r.FPicturePasiveWidth = picture->PictureWidth();
+        r.FPicturePasiveHeight = picture->PictureHeight();
+        t.SetPicturePasiveTransparent(picture->Transparent());
+        t.SetPicturePasiveBlur(picture->Blur());
+        r.FPicturePasiveMargin = picture->PictureMargin();
+        r.FPicturePasiveLeftAlign = picture->LeftAlign();
+        r.FPicturePasiveTopAlign = picture->TopAlign();
+        t.SetAnimatePicturePasive(picture->Animate());
+        t.SetAnimateLoopPicturePasive(picture->Loop());
+    } else {
+        r.FPictureActiveBackgroundColor = picture->TransparentColor();
+        r.FPictureActiveWidth = picture->PictureWidth();
+        r.FPictureActiveHeight = picture->PictureHeight();
+        t.SetPictureActiveTransparent(picture->Transparent());
+        t.SetPictureActiveBlur(picture->Blur());
+        r.FPictureActiveMargin = picture->PictureMargin();
+        r.FPictureActiveLeftAlign = picture->LeftAlign();
+        r.FPictureActiveTopAlign = picture->TopAlign();
+        t.SetAnimatePictureActive(picture->Animate());
+        t.SetAnimateLoopPictureActive(picture->Loop());
+    }
+    if (picture->Picture().isEmpty()) t.ClearGIFPicture(stage);
+    (stage == stPasive ? NedRepaintPasiveStage : NedRepaintActiveStage) = true;
+    SetPreviewStage(stage);
+    SetControls();
+    RunTimerDrawPreview();
+}
+
+void TFWizard::SizeParametersChanged() {
+    if (LockOnChangeControls) return;
+    TEasyButon& t = *FTemplateButton;
+    t.SetWidth(SPFinalWidth->Value().toInt());
+    if (CHBAspectRatio->isChecked())
+        t.SetHeight(int(std::nearbyint(t.Width() * t.ScaleCoef())));
+    else
+        t.SetHeight(SPFinalHeight->Value().toInt());
+    t.SetTransparent(CHBTransparent->isChecked());
+    t.SetSizeAspectRatio(CHBAspectRatio->isChecked());
+    SetControls();
+    NedRepaintPasiveStage = NedRepaintActiveStage = true;
+    RunTimerDrawPreview();
+}
+
+void TFWizard::LinkChanged() {
+    if (LockOnChangeControls) return;
+    TEasyButon& t = *FTemplateButton;
+    t.SetURL(EDUrl->text());
+    const int item = RGTargetURL->checkedId();
+    t.SetTargetURL(item >= 0 && item < 4 ? QString::fromLatin1(kTargetValues[item]) : EDTargetURL->text());
+    SetControls();
+}
+
+// ---------------------------------------------------------------- enabling
+
+void TFWizard::SetControls() {
+    if (!SBSaveToDisc) return; // still being built
+    const bool P = IsPasiveMaterialLoaded(), A = IsActiveMaterialLoaded(), B = P && A;
+    const TEasyButon& t = *FTemplateButton;
+    FRBaseBitmapPasive->SetPipetteCursor(P);
+    FRBaseBitmapActive->SetPipetteCursor(A);
+    for (QAbstractButton* b : RGresizeType->buttons()) b->setEnabled(B);
+    for (QAbstractButton* b : RGResizeConnstraints->buttons()) b->setEnabled(B);
+    PanelSetCopyLine->setEnabled(B);
+    const int constraint = RGResizeConnstraints->checkedId();
+    SPFinalWidth->setEnabled(B && constraint != rcVertical);
+    SPFinalHeight->setEnabled(B && !CHBAspectRatio->isChecked() && constraint != rcHorizontal);
+    CHBAspectRatio->setEnabled(B && constraint == rcBoth);
+    CHBTransparent->setEnabled(B);
+    FRColorPasive->SetContentsEnabled(P);
+    FRTextPasive->SetContentsEnabled(P);
+    FRColorActive->SetContentsEnabled(A);
+    FRTextActive->SetContentsEnabled(A);
+    for (QWidget* w : std::initializer_list<QWidget*>{SBCopyTextToPasive, SBCopyTextToActive, SBCopyToColorPasive,
+                                                      SBCopyToColorActive, EDUrl, CBSameText})
+        w->setEnabled(B);
+    for (QAbstractButton* b : RGTargetURL->buttons()) b->setEnabled(B);
+    SBCopyPictToActive->setEnabled(B && FRPicturePasive->IsBmpLoaded());
+    SBCopyPictTopasive->setEnabled(B && FRPictureActive->IsBmpLoaded());
+    for (TStage stage : {stPasive, stActive}) {
+        TFRPicture* frame = PictureFrame(stage);
+        frame->CanBeEnabled = B;
+        frame->SetControls();
+        frame->SetAnimationEnabled((stage == stPasive ? t.PictureGIFSizePasive() : t.PictureGIFSizeActive()) > 0);
+    }
+    PanelSetCopyLine->LBCutInfo->setText(QStringLiteral("%1x%2").arg(t.RightCopyPixels()).arg(t.TopCopyPixels()));
+    SBSaveToDisc->setEnabled(B && bool(OnExportButton));
+    SBSaveToPackage->setEnabled(B && bool(OnSaveTemplate));
+    SBPreview->setEnabled(B && bool(OnPreviewInBrowser));
+    const bool myButton = Mode == mdMyButton;
+    PToolMenu->setVisible(myButton);
+    EDTargetURL->setEnabled(RGTargetURL->checkedId() == 4 && B);
+
+    // Size limits: the cut lines (or 4) below, the configured width and 250 above.
+    SPFinalWidth->MinValue = t.ResizeStyle() == rsCopy ? t.GetMinWidth() : 4;
+    SPFinalHeight->MinValue = t.ResizeStyle() == rsCopy ? t.GetMinHeight() : 4;
+    SPFinalWidth->MaxValue = AppSettings().MaxButtonWidth;
+    SPFinalHeight->MaxValue = 250;
+    if (OnRefreshCollection && myButton) OnRefreshCollection();
+}
+
+// ---------------------------------------------------------------- preview
+
+void TFWizard::DrawPreview(bool FullRepaint) {
+    TEasyButon& t = *FTemplateButton;
+    const TStage stage = PreviewStage();
+    const int w = std::max(0, t.Width()), h = std::max(0, t.Height());
+    const int left = PanelFinalPreview->width() / 2 - w / 2;
+    const int top = PanelFinalPreview->height() / 2 - h / 2 + 20;
+    IMPreview->setGeometry(left, top, w, h);
+    const bool animated = stage == stPasive ? t.AnimatePicturePasive() : t.AnimatePictureActive();
+    bool& marked = stage == stPasive ? NedRepaintPasiveStage : NedRepaintActiveStage;
+    if (animated) {
+        if (FullRepaint || marked || FPreviewGif[stage].isEmpty()) {
+            t.PrepareAnimatedPreview(stage);
+            FPreviewGif[stage] = t.PreviewAnimatedGif(stage);
+            ++FPreparedAnimations[stage];
+            marked = false;
+        }
+        if (FPreviewMovie) FPreviewMovie->stop();
+        delete FPreviewMovie;
+        auto* buffer = new QBuffer(&FPreviewGif[stage]);
+        FPreviewMovie = new QMovie(buffer, QByteArray("gif"), this);
+        buffer->setParent(FPreviewMovie);
+        IMPreview->setMovie(FPreviewMovie);
+        FPreviewMovie->start();
+    } else {
+        if (FPreviewMovie) {
+            FPreviewMovie->stop();
+            IMPreview->setMovie(nullptr);
+            delete FPreviewMovie;
+            FPreviewMovie = nullptr;
+        }
+        IMPreview->setPixmap(RenderButtonPixmap(t, stage, FPreviewBitmap));
+    }
+    IMPreview->setToolTip(FTranslator->Translate(QStringLiteral("URL: ")) + t.URL() + QLatin1Char('\n') +
+                          FTranslator->Translate(QStringLiteral("Target: ")) + t.TargetURL());
+}
+
+void TFWizard::RunTimerDrawPreview() {
+    if (!PictureFrame(PreviewStage())->Animate()) {
+        DrawPreview(true);
+        return;
+    }
+    // Preparing an animation is slow: a burst of changes gets one, 300 ms after the last.
+    TimerDrawPreview->stop();
+    TimerDrawPreview->start();
+}
+
+void TFWizard::LeavePoll() {
+    const QPoint p = PanelFinalPreview->mapFromGlobal(QCursor::pos());
+    const QRect r = IMPreview->geometry();
+    // The edges count as inside.
+    if (p.x() < r.left() || p.x() > r.left() + r.width() || p.y() < r.top() || p.y() > r.top() + r.height()) {
+        EnterToPreviewImage = false;
+        TimerLeavePreview->stop();
+        SetPreviewStage(PreviewStage() == stPasive ? stActive : stPasive);
+    }
+}
+
+} // namespace orvel::ui

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "app/Frame_thumb.h"
+#include "base/Bitmap.h"
+#include "packages/PackageTypes.h"
+#include "templates/LayerTypes.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMovie;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+
+namespace orvel::ui {
+
+class TBtnimage;
+class TCutLineEditor;
+class TEditExNQ;
+class TFormContrast;
+class TFormFontExt;
+class TFRBaseBitmap;
+class TFRColor;
+class TFRPicture;
+class TFRText;
+class TWindowTranslator;
+
+enum TModeWizard { mdEditTemplate = 0, mdNewTemplate = 1, mdMyButton = 2 };
+
+// Fixed page indices of the designer.
+enum TWizardPage {
+    pgButtonMaterial = 0,
+    pgResizeMethod = 1,
+    pgSizeColor = 2,
+    pgYourText = 3,
+    pgSymbolPicture = 4,
+    pgLink = 5,
+    pgMenu = 6,
+    pgCount = 7
+};
+
+// The designer: one template customised with a live preview of either stage.
+// Created once and reused; the template and the collection survive between
+// openings. The opening operations return when the window closes.
+class TFWizard : public QDialog, public TThumbHost {
+    Q_OBJECT
+public:
+    explicit TFWizard(QWidget* parent = nullptr);
+    ~TFWizard() override;
+
+    // --- state ---
+    TEasyButon* TemplateButton() const { return FTemplateButton.get(); }
+    // Replaces the template being edited (the previous one is destroyed).
+    void SetTemplateButton(std::unique_ptr<TEasyButon> templ);
+    TModeWizard Mode = mdMyButton;
+    TPackage MenuButtonList;
+    bool LockOnChangeControls = false;
+    bool NedRepaintPasiveStage = false;
+    bool NedRepaintActiveStage = false;
+    bool EnterToPreviewImage = false;
+    QString TranslatedTxtYourFinalButton;
+
+    // --- opening: each shows the window modally and returns when it closes ---
+    void EditTemplate();
+    void NewTemplate();
+    void CreateMYButton();
+    void OpenMenuList();
+    // Prepares the window for a mode without showing it (the opening operations
+    // call it; tests use it to look at the window before it would show).
+    void PrepareOpening(TModeWizard mode);
+
+    // --- used by the settings frames and the collection ---
+    void TemplateToControls();
+    void ResetControls();
+    void SetControls();
+    void DrawPreview(bool FullRepaint);
+    void RunTimerDrawPreview();
+    bool IsPasiveMaterialLoaded() const;
+    bool IsActiveMaterialLoaded() const;
+    TStage PreviewStage() const;
+    void SetPreviewStage(TStage stage); // a stage switch: redraws the preview and the header
+
+    void BaseBitmapChanged(QWidget* frame);
+    void TextParametersChanged(QWidget* frame);
+    void ColorParametersChanged(QWidget* frame);
+    void PictureParametersChanged(QWidget* frame);
+    void SizeParametersChanged();
+    void LinkChanged();
+
+    // --- frame actions handled by the window (material, text, picture pages) ---
+    void LoadBaseMaterialClick();   // base "Load picture..."
+    void LoadActiveMaterialClick(); // mouse-over "Load picture..."
+    void AfterBaseMaterialLoaded();
+    void AfterActiveMaterialLoaded();
+    void CutLinesChanged(int rightCopyPixels, int topCopyPixels);
+    void PixelBugClick();
+    void CopyTextToActive();
+    void CopyTextToPasive();
+    void SameTextEdited(TFRText* edited);
+    void AdvancedFontClick(TStage stage);
+    void PictureLoaded(TFRPicture* frame);
+    void CopyPictureToActive();
+    void CopyPictureToPasive();
+    void CopyColorToActive();
+    void CopyColorToPasive();
+
+    // Commands of the bottom bar whose windows live elsewhere; unset = disabled.
+    std::function<void()> OnPreviewInBrowser;
+    std::function<void()> OnSaveTemplate;
+    std::function<void()> OnExportButton;
+    // The collection (its strip and tool bar) plugs in here.
+    std::function<void()> OnRefreshCollection;
+
+    int PreparedAnimations(TStage stage) const { return FPreparedAnimations[stage]; }
+    TWindowTranslator& Translator() { return *FTranslator; }
+
+    // --- widgets ---
+    QTabWidget* PG;
+    std::array<QWidget*, pgCount> Pages{};
+    TFRBaseBitmap *FRBaseBitmapPasive, *FRBaseBitmapActive;
+    QPushButton* PixelBugRepair;
+    QButtonGroup* RGresizeType;
+    QButtonGroup* RGResizeConnstraints;
+    TCutLineEditor* PanelSetCopyLine;
+    TEditExNQ *SPFinalWidth, *SPFinalHeight;
+    QCheckBox* CHBAspectRatio;
+    QCheckBox* CHBTransparent;
+    TFRColor *FRColorPasive, *FRColorActive;
+    QPushButton *SBCopyToColorPasive, *SBCopyToColorActive;
+    TFRText *FRTextPasive, *FRTextActive;
+    QPushButton *SBCopyTextToPasive, *SBCopyTextToActive;
+    QCheckBox* CBSameText;
+    TFRPicture *FRPicturePasive, *FRPictureActive;
+    QPushButton *SBCopyPictTopasive, *SBCopyPictToActive;
+    QLineEdit* EDUrl;
+    QButtonGroup* RGTargetURL;
+    QLineEdit* EDTargetURL;
+    QWidget* CollectionPage; // the "Menu" page's content, filled by the collection
+    QLabel* PHeaderPreview;
+    QWidget* PanelFinalPreview;
+    TBtnimage* IMPreview;
+    QButtonGroup* RGPrevStage;
+    QWidget* PToolMenu;
+    QPushButton *SBInsertToCollection, *SBReplaceInCollection, *SBApplyToAll;
+    QPushButton *SBClose, *SBPreview, *SBSaveToPackage, *SBSaveToDisc;
+    QTimer* TimerDrawPreview;
+    QTimer* TimerLeavePreview;
+    TFormContrast* FormContrast;
+    TFormFontExt* FormFontExt;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildPages();
+    void BuildPreview();
+    void BuildBottomBar();
+    void SetPageVisible(TWizardPage page, bool visible);
+    void PadPageCaptions();
+    void ShowModal();
+    void LeavePoll();
+    TFRText* TextFrame(TStage stage) const;
+    TFRColor* ColorFrame(TStage stage) const;
+    TFRPicture* PictureFrame(TStage stage) const;
+    TFRBaseBitmap* MaterialFrame(TStage stage) const;
+
+    std::unique_ptr<TEasyButon> FTemplateButton;
+    std::unique_ptr<TWindowTranslator> FTranslator;
+    Bitmap FPreviewBitmap;
+    QMovie* FPreviewMovie = nullptr;
+    std::array<QByteArray, 2> FPreviewGif; // the prepared animations, per stage
+    std::array<int, 2> FPreparedAnimations{0, 0};
+};
+
+} // namespace orvel::ui

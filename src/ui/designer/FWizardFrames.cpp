@@ -1,0 +1,206 @@
+// What the designer does when its settings frames are used: loading
+// materials, the cut lines, copying settings between the stages, keeping the
+// two captions in step and the advanced font dialog.
+#include "FWizard.h"
+
+#include "ColorPicker.h"
+#include "CutLineEditor.h"
+#include "FormFontExt.h"
+#include "FrameBaseBitmap.h"
+#include "FrameColor.h"
+#include "FramePicture.h"
+#include "FrameText.h"
+#include "base/Translation.h"
+#include "base/UserMessages.h"
+#include "controls/Btnimage.h"
+#include "controls/EditExNQ.h"
+
+#include <QCheckBox>
+#include <QEvent>
+
+namespace orvel::ui {
+
+bool TFWizard::eventFilter(QObject* watched, QEvent* event) {
+    // The preview stays centred when the panel changes size; nothing is drawn again.
+    if (watched == PanelFinalPreview && event->type() == QEvent::Resize && FTemplateButton) {
+        const int w = std::max(0, FTemplateButton->Width()), h = std::max(0, FTemplateButton->Height());
+        IMPreview->setGeometry(PanelFinalPreview->width() / 2 - w / 2, PanelFinalPreview->height() / 2 - h / 2 + 20, w, h);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The cut lines go to the middle of the material: values half the size plus one.
+static void CenterCutLines(TEasyButon& t, TCutLineEditor* editor, const Bitmap& image) {
+    t.SetTopCopyPixels(image.height() / 2 + 1);
+    t.SetRightCopyPixels(image.width() / 2 + 1);
+    editor->SetImage(image);
+    editor->SetCutValues(t.RightCopyPixels(), t.TopCopyPixels());
+}
+
+void TFWizard::LoadBaseMaterialClick() {
+    FRBaseBitmapPasive->SBloadBaseBitmapClick();
+    AfterBaseMaterialLoaded();
+}
+
+void TFWizard::AfterBaseMaterialLoaded() {
+    if (FRBaseBitmapPasive->Canceled) return;
+    TEasyButon& t = *FTemplateButton;
+    const Bitmap& image = FRBaseBitmapPasive->Image();
+    SPFinalWidth->MinValue = SPFinalWidth->MaxValue = 0;
+    SPFinalHeight->MinValue = SPFinalHeight->MaxValue = 0;
+    SPFinalWidth->SetValue(image.width());
+    SPFinalHeight->SetValue(image.height());
+    t.SetWidth(image.width());
+    t.SetHeight(image.height());
+    CenterCutLines(t, PanelSetCopyLine, image);
+    // One image serves both stages until a separate mouse-over image is loaded.
+    FRBaseBitmapActive->SetImage(image);
+    FRBaseBitmapActive->SetTransparentColor(FRBaseBitmapPasive->SourceBmpTRColor);
+    FRBaseBitmapActive->ArangeComponents();
+    BaseBitmapChanged(FRBaseBitmapPasive);
+    BaseBitmapChanged(FRBaseBitmapActive);
+    SetControls();
+    RunTimerDrawPreview();
+}
+
+void TFWizard::LoadActiveMaterialClick() {
+    FRBaseBitmapActive->SBloadBaseBitmapClick();
+    AfterActiveMaterialLoaded();
+}
+
+void TFWizard::AfterActiveMaterialLoaded() {
+    if (FRBaseBitmapActive->Canceled) return;
+    TEasyButon& t = *FTemplateButton;
+    const Bitmap& base = FRBaseBitmapPasive->Image();
+    const Bitmap& over = FRBaseBitmapActive->Image();
+    if (IsPasiveMaterialLoaded() && IsActiveMaterialLoaded() &&
+        (base.width() != over.width() || base.height() != over.height())) {
+        Messages().showMessage(Translate(QStringLiteral("Incorect picture size")),
+                               Translate(QStringLiteral("Size of pictures must be same!")), UserMessages::Icon::Error);
+        FRBaseBitmapActive->ClearBmp();
+        t.BitmapActive = Bitmap();
+        FRBaseBitmapActive->SetTransparentColor(clWhite);
+    }
+    SPFinalWidth->MinValue = SPFinalWidth->MaxValue = 0;
+    SPFinalHeight->MinValue = SPFinalHeight->MaxValue = 0;
+    SPFinalWidth->SetValue(base.width());
+    SPFinalHeight->SetValue(base.height());
+    t.SetWidth(base.width());
+    t.SetHeight(base.height());
+    if (IsActiveMaterialLoaded()) CenterCutLines(t, PanelSetCopyLine, FRBaseBitmapActive->Image());
+    SetControls();
+    RunTimerDrawPreview();
+}
+
+void TFWizard::CutLinesChanged(int rightCopyPixels, int topCopyPixels) {
+    if (LockOnChangeControls) return;
+    FTemplateButton->SetRightCopyPixels(rightCopyPixels);
+    FTemplateButton->SetTopCopyPixels(topCopyPixels);
+    // A drag does not redraw the preview; the limits and the label follow.
+    SetControls();
+}
+
+void TFWizard::PixelBugClick() {
+    Bitmap image = FRBaseBitmapActive->Image();
+    const TColor transparent = FRBaseBitmapActive->SourceBmpTRColor;
+    image.setPixel(image.width() - 1, 0, transparent);
+    FRBaseBitmapActive->SetImage(image);
+    FTemplateButton->BitmapActive.setPixel(FTemplateButton->BitmapActive.width() - 1, 0, transparent);
+}
+
+void TFWizard::CopyTextToActive() {
+    TEasyButon& t = *FTemplateButton;
+    t.SetFontWidthActive(t.FontWidthPasive());
+    t.SetFontHeightActive(t.FontHeightPasive());
+    t.SetFontNonAntiAliasActive(t.FontNonAntiAliasPasive());
+    t.SetAllowFontSizeControlActive(t.AllowFontSizeControlPasive());
+    FRTextActive->CopyFrom(*FRTextPasive);
+}
+
+void TFWizard::CopyTextToPasive() {
+    TEasyButon& t = *FTemplateButton;
+    t.SetFontWidthPasive(t.FontWidthActive());
+    t.SetFontHeightPasive(t.FontHeightActive());
+    t.SetFontNonAntiAliasPasive(t.FontNonAntiAliasActive());
+    t.SetAllowFontSizeControlPasive(t.AllowFontSizeControlActive());
+    FRTextPasive->CopyFrom(*FRTextActive);
+}
+
+void TFWizard::SameTextEdited(TFRText* edited) {
+    if (LockOnChangeControls || !CBSameText->isChecked()) return;
+    TFRText* other = edited == FRTextPasive ? FRTextActive : FRTextPasive;
+    if (other->Text() == edited->Text()) return; // the echo of our own copy
+    const TStage stage = edited == FRTextActive ? stActive : stPasive;
+    other->SetText(edited->Text());
+    NedRepaintPasiveStage = NedRepaintActiveStage = true;
+    SetPreviewStage(stage);
+}
+
+void TFWizard::AdvancedFontClick(TStage stage) {
+    TEasyButon& t = *FTemplateButton;
+    TFormFontExt& dialog = *FormFontExt;
+    dialog.SourceFont = t.Font(stage);
+    if (stage == stPasive)
+        dialog.SetValues(t.FontWidthPasive(), t.FontHeightPasive(), t.FontNonAntiAliasPasive(), t.AllowFontSizeControlPasive());
+    else
+        dialog.SetValues(t.FontWidthActive(), t.FontHeightActive(), t.FontNonAntiAliasActive(), t.AllowFontSizeControlActive());
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (stage == stPasive) {
+        t.SetFontWidthPasive(uint16_t(dialog.FontWidth()));
+        t.SetFontHeightPasive(uint16_t(dialog.FontHeight()));
+        t.SetFontNonAntiAliasPasive(dialog.Antialias());
+        t.SetAllowFontSizeControlPasive(dialog.SizeControl());
+    } else {
+        t.SetFontWidthActive(uint16_t(dialog.FontWidth()));
+        t.SetFontHeightActive(uint16_t(dialog.FontHeight()));
+        t.SetFontNonAntiAliasActive(dialog.Antialias());
+        t.SetAllowFontSizeControlActive(dialog.SizeControl());
+    }
+    TextParametersChanged(TextFrame(stage));
+}
+
+void TFWizard::PictureLoaded(TFRPicture* frame) {
+    const TStage stage = frame == FRPictureActive ? stActive : stPasive;
+    (stage == stPasive ? NedRepaintPasiveStage : NedRepaintActiveStage) = true;
+    FTemplateButton->StoreGIFFileToStream(frame->LoadedFile, stage);
+    PictureParametersChanged(frame);
+}
+
+static void CopyAnimation(TEasyButon& t, TStage from, TStage to) {
+    if (t.PictureFrames(from).isEmpty()) return; // a still picture keeps the other stage's animation
+    t.PictureFrames(to) = t.PictureFrames(from);
+    if (to == stActive) {
+        t.SetPictureGIFSizeActive(t.PictureGIFSizePasive());
+        t.SetPictureGIFCountActive(t.PictureGIFCountPasive());
+    } else {
+        t.SetPictureGIFSizePasive(t.PictureGIFSizeActive());
+        t.SetPictureGIFCountPasive(t.PictureGIFCountActive());
+    }
+}
+
+void TFWizard::CopyPictureToActive() {
+    FRPictureActive->CopyFrom(*FRPicturePasive);
+    FRPictureActive->RefreshAll();
+    FRPictureActive->SetControls();
+    if (!FTemplateButton->PictureFramesPasive.isEmpty()) {
+        CopyAnimation(*FTemplateButton, stPasive, stActive);
+        NedRepaintActiveStage = true;
+        PictureParametersChanged(FRPictureActive);
+    }
+}
+
+void TFWizard::CopyPictureToPasive() {
+    FRPicturePasive->CopyFrom(*FRPictureActive);
+    FRPicturePasive->RefreshAll();
+    FRPicturePasive->SetControls();
+    if (!FTemplateButton->PictureFramesActive.isEmpty()) {
+        CopyAnimation(*FTemplateButton, stActive, stPasive);
+        NedRepaintPasiveStage = true;
+        PictureParametersChanged(FRPicturePasive);
+    }
+}
+
+void TFWizard::CopyColorToActive() { FRColorActive->CopyFrom(*FRColorPasive); }
+void TFWizard::CopyColorToPasive() { FRColorPasive->CopyFrom(*FRColorActive); }
+
+} // namespace orvel::ui

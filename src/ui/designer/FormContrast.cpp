@@ -1,0 +1,93 @@
+#include "FormContrast.h"
+
+#include "app/WindowTranslator.h"
+#include "templates/GraphEffects.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace orvel::ui {
+
+TFormContrast::TFormContrast(QWidget* parent) : QDialog(parent), FTranslator(new TWindowTranslator(this)) {
+    setObjectName(QStringLiteral("FormContrast"));
+    setWindowTitle(QStringLiteral("Brightnes and Contrast"));
+    auto* column = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    auto addSlider = [&](int row, const QString& caption, QSlider*& slider, QLabel*& label) {
+        grid->addWidget(new QLabel(caption, this), row * 2, 0);
+        slider = new QSlider(Qt::Horizontal, this);
+        slider->setRange(0, 255);
+        slider->setValue(128);
+        slider->setMinimumWidth(220);
+        grid->addWidget(new QLabel(QStringLiteral("0%"), this), row * 2 + 1, 0);
+        grid->addWidget(slider, row * 2 + 1, 1);
+        grid->addWidget(new QLabel(QStringLiteral("+100%"), this), row * 2 + 1, 2);
+        label = new QLabel(QStringLiteral("50%"), this);
+        label->setMinimumWidth(36);
+        grid->addWidget(label, row * 2, 1, Qt::AlignHCenter);
+        auto* reset = new QPushButton(QStringLiteral("Reset"), this);
+        grid->addWidget(reset, row * 2 + 1, 3);
+        connect(reset, &QPushButton::clicked, slider, [slider] { slider->setValue(128); });
+        connect(slider, &QSlider::valueChanged, this, [this] {
+            if (!TimerDraw->isActive()) TimerDraw->start();
+        });
+    };
+    TimerDraw = new QTimer(this);
+    TimerDraw->setSingleShot(true);
+    TimerDraw->setInterval(500);
+    connect(TimerDraw, &QTimer::timeout, this, &TFormContrast::Redraw);
+    addSlider(0, QStringLiteral("Brightnes:"), TBBrightnes, LBBrightnes);
+    addSlider(1, QStringLiteral("Contrast:"), TBContrast, LBContrast);
+    column->addLayout(grid);
+
+    auto* preview = new QGroupBox(QStringLiteral("Preview"), this);
+    auto* previewColumn = new QVBoxLayout(preview);
+    IMSAmple = new QLabel(preview);
+    IMSAmple->setAlignment(Qt::AlignCenter);
+    IMSAmple->setMinimumSize(260, 90);
+    IMSAmple->setStyleSheet(QStringLiteral("background: #D7EFFD;"));
+    previewColumn->addWidget(IMSAmple);
+    column->addWidget(preview);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    column->addWidget(buttons);
+}
+
+TFormContrast::~TFormContrast() { delete FTranslator; }
+
+QString TFormContrast::PercentText(int position) {
+    return QString::number(int(std::nearbyint(position / 2.55))) + QLatin1Char('%');
+}
+
+void TFormContrast::Redraw() {
+    TimerDraw->stop();
+    Bitmap sample = SourceBitmap;
+    if (!sample.isEmpty()) {
+        const TRect all = BitmapRect(sample);
+        BrightnessContrastRect(sample, TBBrightnes->value(), TBContrast->value(), all);
+        if (RecolorStyle == csRcolor) GrayscaleRect(sample, all);
+        if (RecolorStyle == csRcolor || RecolorStyle == csTonize) TintRect(sample, ColorValue, all);
+        IMSAmple->setPixmap(QPixmap::fromImage(sample.view().copy()));
+    } else {
+        IMSAmple->setPixmap(QPixmap());
+    }
+    LBBrightnes->setText(PercentText(TBBrightnes->value()));
+    LBContrast->setText(PercentText(TBContrast->value()));
+}
+
+void TFormContrast::showEvent(QShowEvent* event) {
+    FTranslator->Refresh();
+    Redraw();
+    QDialog::showEvent(event);
+}
+
+} // namespace orvel::ui

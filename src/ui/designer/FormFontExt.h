@@ -1,0 +1,50 @@
+#pragma once
+
+#include "templates/LayerTypes.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QLabel;
+
+namespace orvel::ui {
+
+class TEditExNQ;
+class TWindowTranslator;
+
+// "Advanced Font Parameters": a separate character width and height, and smoothing.
+class TFormFontExt : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormFontExt(QWidget* parent = nullptr);
+    ~TFormFontExt() override;
+
+    TButtonFont SourceFont;
+    // Loads the four values before showing (values outside 1..40 keep the edits' previous ones).
+    void SetValues(int width, int height, bool antialias, bool sizeControl);
+    int FontWidth() const;
+    int FontHeight() const;
+    bool Antialias() const;
+    bool SizeControl() const;
+    void DrawSample();
+    TWindowTranslator& Translator() { return *FTranslator; }
+
+    QCheckBox* CHBEnableSizeControl;
+    TEditExNQ* EdWidth;
+    TEditExNQ* EdHeight;
+    QCheckBox* CHBAntiAlias;
+    QLabel* IMSample;
+
+protected:
+    // Enables the edits as the check box says and draws the sample.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void SetEditsEnabled();
+
+    TWindowTranslator* FTranslator;
+    QLabel* FLBWidth;
+    QLabel* FLBHeight;
+};
+
+} // namespace orvel::ui
