@@ -16,7 +16,8 @@ using namespace orvel;
 // blur, a 32 x 32 picture and a two-line caption with a dark shadow.
 std::unique_ptr<TEasyButon> BusyTemplate(int width, int height) {
     auto t = sample::MakeSampleTemplate(QStringLiteral("Busy"), QStringLiteral("Two lines\nof caption"),
-                                        RGB(90, 160, 230), RGB(20, 70, 150), RGB(120, 200, 255), RGB(40, 100, 190));
+                                        RGB(90, 160, 230), RGB(20, 70, 150), RGB(120, 200, 255),
+                                        RGB(40, 100, 190));
     t->BitmapPasive = sample::ShadedMaterial(120, 40, RGB(90, 160, 230), RGB(20, 70, 150), RGB(60, 60, 60));
     t->PicturePasive = sample::ShadedMaterial(32, 32, RGB(255, 255, 0), RGB(255, 0, 0), RGB(120, 80, 0));
     t->SetPicturePasiveWidth(32);
@@ -49,7 +50,9 @@ BENCHMARK(BM_DrawMeAt)->Args({100, 60})->Args({200, 60})->Args({500, 250})->Unit
 
 constexpr int kSide = 1000;
 
-Bitmap Megapixel() { return sample::ShadedMaterial(kSide, kSide, RGB(30, 120, 220), RGB(200, 60, 10), RGB(0, 0, 0)); }
+Bitmap Megapixel() {
+    return sample::ShadedMaterial(kSide, kSide, RGB(30, 120, 220), RGB(200, 60, 10), RGB(0, 0, 0));
+}
 
 template <typename F> void PerMegapixel(benchmark::State& state, F effect) {
     Bitmap b = Megapixel();
@@ -102,15 +105,18 @@ BENCHMARK(BM_GradientFill)->DenseRange(geHorizontal, geHorizCenter)->Unit(benchm
 // Resampling a 120 x 40 material up to one megapixel, and a megapixel down.
 void BM_ResampleLinearUp(benchmark::State& s) {
     const Bitmap material = sample::ShadedMaterial(120, 40, RGB(90, 160, 230), RGB(20, 70, 150), 0);
-    for (auto _ : s) benchmark::DoNotOptimize(ResampleKeepingColor(material, kSide, kSide, clWhite).bits());
+    for (auto _ : s)
+        benchmark::DoNotOptimize(ResampleKeepingColor(material, kSide, kSide, clWhite).bits());
 }
 void BM_ResampleLinearDown(benchmark::State& s) {
     const Bitmap big = Megapixel();
-    for (auto _ : s) benchmark::DoNotOptimize(ResampleLinear(big, 120, 40).bits());
+    for (auto _ : s)
+        benchmark::DoNotOptimize(ResampleLinear(big, 120, 40).bits());
 }
 void BM_ResampleNearestUp(benchmark::State& s) {
     const Bitmap material = sample::ShadedMaterial(120, 40, RGB(90, 160, 230), RGB(20, 70, 150), 0);
-    for (auto _ : s) benchmark::DoNotOptimize(ResampleNearest(material, kSide, kSide).bits());
+    for (auto _ : s)
+        benchmark::DoNotOptimize(ResampleNearest(material, kSide, kSide).bits());
 }
 BENCHMARK(BM_ResampleLinearUp)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ResampleLinearDown)->Unit(benchmark::kMillisecond);

@@ -41,10 +41,12 @@ int main(int argc, char* argv[]) {
         for (const char* stage : {"base", "over"}) {
             const QString out = work.filePath(QStringLiteral("%1-%2.bmp").arg(i).arg(QLatin1String(stage)));
             QProcess cli;
-            cli.start(args[1], {QStringLiteral("render"), packageFile, QString::number(i), QStringLiteral("--stage"),
-                                QLatin1String(stage), QStringLiteral("-o"), out});
+            cli.start(args[1], {QStringLiteral("render"), packageFile, QString::number(i),
+                                QStringLiteral("--stage"), QLatin1String(stage), QStringLiteral("-o"), out});
             if (!cli.waitForFinished(30000) || cli.exitCode() != 0)
-                return fail(QStringLiteral("render %1 failed: %2").arg(i).arg(QString::fromLocal8Bit(cli.readAllStandardError())));
+                return fail(QStringLiteral("render %1 failed: %2")
+                                .arg(i)
+                                .arg(QString::fromLocal8Bit(cli.readAllStandardError())));
             orvel::Bitmap bitmap;
             QString error;
             if (!orvel::ReadBmpFile(out, bitmap, &error)) return fail(out + QStringLiteral(": ") + error);
@@ -60,12 +62,15 @@ int main(int argc, char* argv[]) {
             const int x = margin + (i % columns) * cellW;
             const int y = margin + (i / columns) * cellH;
             const bool over = QLatin1String(stage) == QLatin1String("over");
-            if (!over) painter.drawText(x, y + label - 5, QStringLiteral("%1  %2").arg(i).arg(package.Templates(i)->ButtonName()));
+            if (!over)
+                painter.drawText(x, y + label - 5,
+                                 QStringLiteral("%1  %2").arg(i).arg(package.Templates(i)->ButtonName()));
             painter.drawImage(x, y + label + (over ? tile.height() + 4 : 0), tile);
         }
     }
     painter.end();
-    if (sheet.isNull() || !sheet.save(args[2], "PNG")) return fail(args[2] + QStringLiteral(": can not write"));
+    if (sheet.isNull() || !sheet.save(args[2], "PNG"))
+        return fail(args[2] + QStringLiteral(": can not write"));
     std::printf("%s\n", args[2].toLocal8Bit().constData());
     return 0;
 }

@@ -30,17 +30,23 @@ QStringList SplitCaptionLines(const QString& caption) {
 
 int AlignedLeft(TAlignment align, int width, int size, int margin) {
     switch (align) {
-    case taRightJustify: return width - size - margin;
-    case taCenter: return width / 2 - size / 2 + margin;
-    default: return margin;
+    case taRightJustify:
+        return width - size - margin;
+    case taCenter:
+        return width / 2 - size / 2 + margin;
+    default:
+        return margin;
     }
 }
 
 int AlignedTop(TAlignmentTop align, int height, int size, int margin) {
     switch (align) {
-    case alCenter: return height / 2 - size / 2 + margin;
-    case alBottom: return height - size - margin;
-    default: return margin;
+    case alCenter:
+        return height / 2 - size / 2 + margin;
+    case alBottom:
+        return height - size - margin;
+    default:
+        return margin;
     }
 }
 
@@ -50,11 +56,13 @@ std::vector<int> CutLineIndexes(int sourceLength, int targetLength, int cut) {
     if (targetLength >= sourceLength) {
         const int n = targetLength - sourceLength;
         const int a = std::clamp(cut, 0, sourceLength - 1);
-        for (int r = 0; r < targetLength; ++r) map[r] = r < a ? r : (r < a + n ? a : r - n);
+        for (int r = 0; r < targetLength; ++r)
+            map[r] = r < a ? r : (r < a + n ? a : r - n);
     } else {
         const int n = sourceLength - targetLength;
         const int a = std::clamp(cut, 0, targetLength);
-        for (int r = 0; r < targetLength; ++r) map[r] = r < a ? r : r + n;
+        for (int r = 0; r < targetLength; ++r)
+            map[r] = r < a ? r : r + n;
     }
     return map;
 }
@@ -153,14 +161,16 @@ void FillRect(Bitmap& target, const TRect& rect, TColor color) {
 
 // rsCopy: rows and then columns repeated or removed at the cut lines, no
 // pixel interpolated; both steps at once through index maps.
-void CopyResize(Bitmap& target, const Bitmap& material, int X, int Y, int W, int H, int cutColumn, int cutRow) {
+void CopyResize(Bitmap& target, const Bitmap& material, int X, int Y, int W, int H, int cutColumn,
+                int cutRow) {
     const std::vector<int> rows = CutLineIndexes(material.height(), H, cutRow);
     const std::vector<int> columns = CutLineIndexes(material.width(), W, cutColumn);
     const int x1 = std::max(X, 0), x2 = std::min(X + W, target.width());
     for (int y = std::max(Y, 0); y < std::min(Y + H, target.height()); ++y) {
         const uint8_t* in = material.scanLine(rows[y - Y]);
         uint8_t* out = target.scanLine(y) + size_t(x1) * 3;
-        for (int x = x1; x < x2; ++x, out += 3) std::memcpy(out, in + size_t(columns[x - X]) * 3, 3);
+        for (int x = x1; x < x2; ++x, out += 3)
+            std::memcpy(out, in + size_t(columns[x - X]) * 3, 3);
     }
 }
 
@@ -169,14 +179,15 @@ void CopyResize(Bitmap& target, const Bitmap& material, int X, int Y, int W, int
 Bitmap PictureSource(const TEasyButon& t, const Bitmap& picture, int FrameNum, bool Animated) {
     if (!Animated || FrameNum < 0 || t.TmpFrameBMP == nullptr) return picture;
     Bitmap source(picture.width(), picture.height(), clBlack);
-    Blit(source, *t.TmpFrameBMP, 0, 0, t.TmpFrameTransparentColor < 0 ? -1 : ColorBits(t.TmpFrameTransparentColor));
+    Blit(source, *t.TmpFrameBMP, 0, 0,
+         t.TmpFrameTransparentColor < 0 ? -1 : ColorBits(t.TmpFrameTransparentColor));
     return source;
 }
 
 } // namespace
 
-TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage Stage, int FrameNum, bool Animated,
-                                         bool ExplicitLockColor) const {
+TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage Stage, int FrameNum,
+                                         bool Animated, bool ExplicitLockColor) const {
     const TStageView s = PickStage(*this, Stage);
     const TButtonTransparency attributes{s.background, SaveData.FTransparent != 0};
     const bool lock = SaveData.FTransparent != 0 || ExplicitLockColor;
@@ -206,8 +217,10 @@ TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage
         surface = TargetBmp;
         FillRect(surface, button, s.background);
         if (W == 0 || H == 0 || surface.isEmpty()) return attributes;
-        if (stretch) Blit(surface, ResampleKeepingColor(s.material, W, H, s.background), X, Y);
-        else CopyResize(surface, s.material, X, Y, W, H, SaveData.FRightCopyPixels, SaveData.FTopCopyPixels);
+        if (stretch)
+            Blit(surface, ResampleKeepingColor(s.material, W, H, s.background), X, Y);
+        else
+            CopyResize(surface, s.material, X, Y, W, H, SaveData.FRightCopyPixels, SaveData.FTopCopyPixels);
     }
 
     // Brightness and contrast, then greying and tinting as the style asks.
@@ -219,8 +232,8 @@ TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage
     if (!s.picture.isEmpty() && PW > 0 && PH > 0) {
         const int px = AlignedLeft(s.pictureAlign, W, PW, s.pictureMargin.X);
         const int py = AlignedTop(s.pictureTopAlign, H, PH, s.pictureMargin.Y);
-        const Bitmap scaled =
-            ResampleKeepingColor(PictureSource(*this, s.picture, FrameNum, Animated), PW, PH, s.pictureBackground);
+        const Bitmap scaled = ResampleKeepingColor(PictureSource(*this, s.picture, FrameNum, Animated), PW,
+                                                   PH, s.pictureBackground);
         Blit(surface, scaled, px, py, s.pictureTransparent ? s.pictureBackground : -1);
         if (s.pictureBlur) FilterRect(fkSoftBlur, surface, {px - 1, py - 1, px + PW + 1, py + PH + 1});
     }

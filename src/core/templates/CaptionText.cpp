@@ -52,8 +52,10 @@ QFont SizedFont(QFont q, int cellHeight, int charWidth) {
             f.setPixelSize(size);
             return CellHeight(f);
         };
-        while (px > 1 && cellAt(px) > cellHeight) --px;
-        for (int guard = 0; guard < 256 && cellAt(px + 1) <= cellHeight; ++guard) ++px;
+        while (px > 1 && cellAt(px) > cellHeight)
+            --px;
+        for (int guard = 0; guard < 256 && cellAt(px + 1) <= cellHeight; ++guard)
+            ++px;
         q.setPixelSize(px);
     }
     if (charWidth > 0) {
@@ -100,7 +102,8 @@ QImage TextMask(int width, int height, const QFont& font, const QString& text, i
     if (mask.isNull()) return mask;
     mask.fill(255);
     const QFont hard = WithoutSmoothing(font);
-    for (int k = first; k <= last; ++k) DrawTextOn(mask, hard, Qt::black, k, k, text);
+    for (int k = first; k <= last; ++k)
+        DrawTextOn(mask, hard, Qt::black, k, k, text);
     return mask;
 }
 
@@ -140,8 +143,8 @@ void BorderEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor
     DrawText(bitmap, font, color, X, Y, text);
 }
 
-void GradientEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y, int TW,
-                    int TH, TFontEfect effect) {
+void GradientEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y,
+                    int TW, int TH, TFontEfect effect) {
     if (TW <= 0 || TH <= 0) return;
     const QImage mask = TextMask(TW, TH, font, text, 0, 0);
     Bitmap gradient(TW, TH);
@@ -149,7 +152,7 @@ void GradientEffect(const QString& text, Bitmap& bitmap, const QFont& font, TCol
     const TColor light = ScaleColor(color, 2), dark = ScaleColor(color, 3);
     const bool swap = effect >= feGradientElypticSwap;
     const TFontEfect shape = swap ? TFontEfect(effect - 3) : effect;
-    const TGradEffecStyle style = shape == feGradientElyptic     ? geElliptic
+    const TGradEffecStyle style = shape == feGradientElyptic      ? geElliptic
                                   : shape == feGradientHorizontal ? geHorizontal
                                                                   : geVertical;
     GradientFill(gradient, swap ? dark : light, swap ? light : dark, style);
@@ -198,16 +201,28 @@ void DrawCaptionText(const QString& text, Bitmap& bitmap, const TButtonFont& fon
     const int TW = CaptionTextWidth(font, text, settings);
     const int TH = CaptionTextHeight(font, text, settings);
     switch (effect) {
-    case feNormal: DrawText(bitmap, q, color, X, Y, text); break;
+    case feNormal:
+        DrawText(bitmap, q, color, X, Y, text);
+        break;
     case feBlur:
         DrawText(bitmap, q, color, X, Y, text);
         FilterRect(fkSoftBlur, bitmap, {X - 1, Y - 1, X + TW + 1, Y + TH + 1});
         break;
-    case feLightShadow: ShadowEffect(text, bitmap, q, color, X, Y, TW, TH, 0); break;
-    case feDarkShadow: ShadowEffect(text, bitmap, q, color, X, Y, TW, TH, 1); break;
-    case feLightBorder: BorderEffect(text, bitmap, q, color, X, Y, TW, TH, 1); break;
-    case feDarkBorder: BorderEffect(text, bitmap, q, color, X, Y, TW, TH, 2); break;
-    default: GradientEffect(text, bitmap, q, color, X, Y, TW, TH, effect); break;
+    case feLightShadow:
+        ShadowEffect(text, bitmap, q, color, X, Y, TW, TH, 0);
+        break;
+    case feDarkShadow:
+        ShadowEffect(text, bitmap, q, color, X, Y, TW, TH, 1);
+        break;
+    case feLightBorder:
+        BorderEffect(text, bitmap, q, color, X, Y, TW, TH, 1);
+        break;
+    case feDarkBorder:
+        BorderEffect(text, bitmap, q, color, X, Y, TW, TH, 2);
+        break;
+    default:
+        GradientEffect(text, bitmap, q, color, X, Y, TW, TH, effect);
+        break;
     }
 }
 

@@ -31,7 +31,8 @@ TRect Clipped(const TRect& r, const Bitmap& bitmap) {
 struct TLock {
     bool on;
     uint8_t b, g, r;
-    TLock() : on(gLockColor >= 0), b(GetBValue(gLockColor)), g(GetGValue(gLockColor)), r(GetRValue(gLockColor)) {}
+    TLock()
+        : on(gLockColor >= 0), b(GetBValue(gLockColor)), g(GetGValue(gLockColor)), r(GetRValue(gLockColor)) {}
     bool holds(const uint8_t* p) const { return on && p[0] == b && p[1] == g && p[2] == r; }
 };
 
@@ -77,19 +78,23 @@ void PresetRow(uint8_t* out, const uint8_t* a, const uint8_t* m, const uint8_t* 
         const TLanes sum = LoadLanes(a + i) + LoadLanes(m + i) + LoadLanes(b + i);
         std::memcpy(col + i, &sum, sizeof sum);
     }
-    for (; i < n; ++i) col[i] = uint16_t(a[i] + m[i] + b[i]);
+    for (; i < n; ++i)
+        col[i] = uint16_t(a[i] + m[i] + b[i]);
     auto lanes = [col](int at) {
         TLanes v;
         std::memcpy(&v, col + at, sizeof v);
         return v;
     };
     for (i = 3; i + 8 <= n - 3; i += 8)
-        StoreLanes(out + i, (ring * (lanes(i - 3) + lanes(i) + lanes(i + 3)) + extra * LoadLanes(m + i)) / divisor);
-    for (; i < n - 3; ++i) out[i] = uint8_t((Ring * (col[i - 3] + col[i] + col[i + 3]) + extra * m[i]) / Divisor);
+        StoreLanes(out + i,
+                   (ring * (lanes(i - 3) + lanes(i) + lanes(i + 3)) + extra * LoadLanes(m + i)) / divisor);
+    for (; i < n - 3; ++i)
+        out[i] = uint8_t((Ring * (col[i - 3] + col[i] + col[i + 3]) + extra * m[i]) / Divisor);
 }
 
 // Any other kernel of that shape: int arithmetic, clamped.
-void GeneralRow(uint8_t* out, const uint8_t* a, const uint8_t* m, const uint8_t* b, int n, const TFilterPreset& k) {
+void GeneralRow(uint8_t* out, const uint8_t* a, const uint8_t* m, const uint8_t* b, int n,
+                const TFilterPreset& k) {
     for (int i = 3; i < n - 3; ++i) {
         const int box = a[i - 3] + a[i] + a[i + 3] + m[i - 3] + m[i] + m[i + 3] + b[i - 3] + b[i] + b[i + 3];
         out[i] = uint8_t(std::clamp((k.Ring * box + (k.Centre - k.Ring) * m[i]) / k.Divisor, 0, 255));
@@ -154,7 +159,8 @@ void FillBox(Bitmap& bitmap, const TRect& clip, TRect box, TColor color) {
     box = {std::max(box.Left, clip.Left), std::max(box.Top, clip.Top), std::min(box.Right, clip.Right),
            std::min(box.Bottom, clip.Bottom)};
     if (box.Width() <= 0) return;
-    for (int y = box.Top; y < box.Bottom; ++y) FillSpan(bitmap, y, box.Left, box.Right, color);
+    for (int y = box.Top; y < box.Bottom; ++y)
+        FillSpan(bitmap, y, box.Left, box.Right, color);
 }
 
 // The pixels whose centres lie inside the ellipse inscribed in `box`.
@@ -176,8 +182,12 @@ void FillEllipse(Bitmap& bitmap, const TRect& clip, const TRect& box, TColor col
 
 } // namespace
 
-int32_t LockColor() { return gLockColor; }
-void SetLockColor(int32_t color) { gLockColor = color; }
+int32_t LockColor() {
+    return gLockColor;
+}
+void SetLockColor(int32_t color) {
+    gLockColor = color;
+}
 
 TColor ColorToRGB(TColor color) {
     if (color >= 0) return color;
@@ -196,8 +206,10 @@ void FilterRect(const TFilterPreset& preset, Bitmap& bitmap, const TRect& rect) 
     else if (same(fkSoftBlur))
         FilterRows(bitmap, r, PresetRow<fkSoftBlur.Ring, fkSoftBlur.Centre, fkSoftBlur.Divisor>);
     else if (preset.Divisor != 0)
-        FilterRows(bitmap, r, [&](uint8_t* out, const uint8_t* a, const uint8_t* m, const uint8_t* b, int n,
-                                  uint16_t*) { GeneralRow(out, a, m, b, n, preset); });
+        FilterRows(bitmap, r,
+                   [&](uint8_t* out, const uint8_t* a, const uint8_t* m, const uint8_t* b, int n, uint16_t*) {
+                       GeneralRow(out, a, m, b, n, preset);
+                   });
 }
 
 TByteTable BrightnessContrastTable(int brightness, int contrast) {
@@ -207,9 +219,12 @@ TByteTable BrightnessContrastTable(int brightness, int contrast) {
     const int64_t shift = int64_t(brightness) - 128;
     for (int i = 0; i < 256; ++i) {
         int64_t v;
-        if (c >= 255) v = i < 128 ? 0 : 255;
-        else if (c > 0) v = (i - 128) * 255 / (255 - c) + 128;
-        else v = (i - 128) * (c + 255) / 255 + 128;
+        if (c >= 255)
+            v = i < 128 ? 0 : 255;
+        else if (c > 0)
+            v = (i - 128) * 255 / (255 - c) + 128;
+        else
+            v = (i - 128) * (c + 255) / 255 + 128;
         v = std::clamp<int64_t>(v, 0, 255);
         table[i] = uint8_t(std::clamp<int64_t>(v + shift, 0, 255));
     }
@@ -229,7 +244,8 @@ namespace {
 
 TByteTable TintTable(int factor) {
     TByteTable t;
-    for (int v = 0; v < 256; ++v) t[v] = uint8_t(v * factor / 255);
+    for (int v = 0; v < 256; ++v)
+        t[v] = uint8_t(v * factor / 255);
     return t;
 }
 
@@ -237,7 +253,8 @@ TByteTable TintTable(int factor) {
 
 void TintRect(Bitmap& bitmap, TColor color, const TRect& rect) {
     const TColor rgb = ColorToRGB(color);
-    MapChannels(bitmap, rect, TintTable(GetBValue(rgb)), TintTable(GetGValue(rgb)), TintTable(GetRValue(rgb)));
+    MapChannels(bitmap, rect, TintTable(GetBValue(rgb)), TintTable(GetGValue(rgb)),
+                TintTable(GetRValue(rgb)));
 }
 
 void RecolorRect(Bitmap& bitmap, const TRect& rect, int brightness, int contrast, bool grey, bool tint,
@@ -289,7 +306,8 @@ TColor AverageColor(const Bitmap& bitmap, const TRect& rect, int kind) {
     for (int y = r.Top; y < r.Bottom; ++y) {
         const uint8_t* p = bitmap.scanLine(y) + size_t(r.Left) * 3;
         for (int x = r.Left; x < r.Right; ++x, p += 3, ++count)
-            for (int c = 0; c < 3; ++c) sum[c] += lock.holds(p) ? p[c] : t[p[c]];
+            for (int c = 0; c < 3; ++c)
+                sum[c] += lock.holds(p) ? p[c] : t[p[c]];
     }
     count = std::max<int64_t>(count, 1);
     return RGB(int(sum[2] / count), int(sum[1] / count), int(sum[0] / count));
@@ -328,11 +346,13 @@ void GradientFillRect(const TRect& rect, Bitmap& bitmap, TColor startColor, TGra
     switch (style) {
     case geHorizontal:
         for (int i = 0; i <= 255; ++i)
-            FillBox(bitmap, clip, {L + i * w / 256, T, L + (i + 1) * w / 256, B}, StepColor(start, end, i, 255));
+            FillBox(bitmap, clip, {L + i * w / 256, T, L + (i + 1) * w / 256, B},
+                    StepColor(start, end, i, 255));
         break;
     case geVertical:
         for (int i = 0; i <= 255; ++i)
-            FillBox(bitmap, clip, {L, T + i * h / 256, R, T + (i + 1) * h / 256}, StepColor(start, end, i, 255));
+            FillBox(bitmap, clip, {L, T + i * h / 256, R, T + (i + 1) * h / 256},
+                    StepColor(start, end, i, 255));
         break;
     case geElliptic: {
         const int a = w / 3, b = h / 3, sx = w + 2 * a, sy = h + 2 * b;
@@ -351,7 +371,8 @@ void GradientFillRect(const TRect& rect, Bitmap& bitmap, TColor startColor, TGra
             y1 += ey;
             x2 -= ex;
             y2 -= ey;
-            FillBox(bitmap, clip, {int(std::trunc(x1)), int(std::trunc(y1)), int(std::trunc(x2)), int(std::trunc(y2))},
+            FillBox(bitmap, clip,
+                    {int(std::trunc(x1)), int(std::trunc(y1)), int(std::trunc(x2)), int(std::trunc(y2))},
                     StepColor(start, end, i, 255));
         }
         break;

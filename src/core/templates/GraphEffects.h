@@ -28,7 +28,9 @@ struct TRect {
     bool operator==(const TRect&) const = default;
 };
 
-inline TRect BitmapRect(const Bitmap& bitmap) { return {0, 0, bitmap.width(), bitmap.height()}; }
+inline TRect BitmapRect(const Bitmap& bitmap) {
+    return {0, 0, bitmap.width(), bitmap.height()};
+}
 
 // The colour the effects leave alone while a button is rendered; below 0 none
 // is. Process-wide and used on the UI thread only: the renderer sets it to the

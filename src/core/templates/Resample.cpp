@@ -34,7 +34,8 @@ void AddWeighted(uint16_t* sum, const uint8_t* in, uint16_t w, int n) {
         s += w * LoadLanes(in + i);
         std::memcpy(sum + i, &s, sizeof s);
     }
-    for (; i < n; ++i) sum[i] = uint16_t(sum[i] + w * in[i]);
+    for (; i < n; ++i)
+        sum[i] = uint16_t(sum[i] + w * in[i]);
 }
 
 // out := sum rounded back to bytes; sum is cleared for the next row.
@@ -47,7 +48,8 @@ void StoreRounded(uint8_t* out, uint16_t* sum, int n) {
         const TBytes8 bytes = __builtin_convertvector((s + half) >> kRowWeightBits, TBytes8);
         std::memcpy(out + i, &bytes, sizeof bytes);
     }
-    for (; i < n; ++i) out[i] = uint8_t((sum[i] + half) >> kRowWeightBits);
+    for (; i < n; ++i)
+        out[i] = uint8_t((sum[i] + half) >> kRowWeightBits);
     std::fill(sum, sum + n, uint16_t(0));
 }
 
@@ -153,7 +155,8 @@ Bitmap ResampleLinear(const Bitmap& source, int width, int height) {
     std::vector<uint16_t> sum(static_cast<size_t>(n), 0);
     for (int y = 0; y < height; ++y) {
         for (int k = fy.first[y]; k < fy.first[y + 1]; ++k)
-            AddWeighted(sum.data(), across.data() + size_t(fy.index[k]) * size_t(n), uint16_t(fy.weight[k]), n);
+            AddWeighted(sum.data(), across.data() + size_t(fy.index[k]) * size_t(n), uint16_t(fy.weight[k]),
+                        n);
         StoreRounded(result.scanLine(y), sum.data(), n);
     }
     return result;
@@ -167,7 +170,8 @@ Bitmap ResampleNearest(const Bitmap& source, int width, int height) {
     for (int y = 0; y < height; ++y) {
         const uint8_t* in = source.scanLine(my[y]);
         uint8_t* out = result.scanLine(y);
-        for (int x = 0; x < width; ++x, out += 3) std::memcpy(out, in + size_t(mx[x]) * 3, 3);
+        for (int x = 0; x < width; ++x, out += 3)
+            std::memcpy(out, in + size_t(mx[x]) * 3, 3);
     }
     return result;
 }
@@ -182,10 +186,13 @@ Bitmap ResampleKeepingColor(const Bitmap& source, int width, int height, TColor 
     const std::vector<int> mx = NearestIndexes(sw, width);
     const std::vector<int> my = NearestIndexes(sh, height);
     std::vector<int> runStart(size_t(sw) + 1, width);
-    for (int x = width - 1; x >= 0; --x) runStart[mx[x]] = x;
-    for (int sx = sw - 1; sx >= 0; --sx) runStart[sx] = std::min(runStart[sx], runStart[sx + 1]);
+    for (int x = width - 1; x >= 0; --x)
+        runStart[mx[x]] = x;
+    for (int sx = sw - 1; sx >= 0; --sx)
+        runStart[sx] = std::min(runStart[sx], runStart[sx + 1]);
     const uint8_t kb = GetBValue(keep), kg = GetGValue(keep), kr = GetRValue(keep);
-    std::vector<std::vector<int>> kept(static_cast<size_t>(sh)); // per source row: its columns of the kept colour
+    std::vector<std::vector<int>> kept(
+        static_cast<size_t>(sh)); // per source row: its columns of the kept colour
     for (int sy = 0; sy < sh; ++sy) {
         const uint8_t* p = source.scanLine(sy);
         for (int sx = 0; sx < sw; ++sx, p += 3)

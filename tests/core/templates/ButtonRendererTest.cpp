@@ -21,7 +21,8 @@ Bitmap Noise(int w, int h, unsigned seed) {
     std::mt19937 random(seed);
     Bitmap b(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b.setPixel(x, y, TColor(random() & 0x00FFFFFF));
+        for (int x = 0; x < w; ++x)
+            b.setPixel(x, y, TColor(random() & 0x00FFFFFF));
     return b;
 }
 
@@ -55,7 +56,8 @@ TEST_F(ButtonRenderer, LinearResamplingKeepsUniformAreasAndLetsEveryPixelCount) 
         b.setPixel(column, 0, clWhite);
         const Bitmap small = ResampleLinear(b, 10, 1);
         int brightest = 0;
-        for (int x = 0; x < 10; ++x) brightest = std::max(brightest, int(GetRValue(small.pixel(x, 0))));
+        for (int x = 0; x < 10; ++x)
+            brightest = std::max(brightest, int(GetRValue(small.pixel(x, 0))));
         ASSERT_GT(brightest, 0) << column;
     }
 
@@ -65,7 +67,8 @@ TEST_F(ButtonRenderer, LinearResamplingKeepsUniformAreasAndLetsEveryPixelCount) 
     two.setPixel(1, 1, RGB(200, 200, 200));
     const Bitmap four = ResampleLinear(two, 4, 4);
     const int expected[] = {0, 50, 150, 200};
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(GetRValue(four.pixel(x, 2)), expected[x]) << x;
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(GetRValue(four.pixel(x, 2)), expected[x]) << x;
 
     EXPECT_TRUE(ResampleLinear(Bitmap(), 5, 5).isEmpty());
     EXPECT_TRUE(ResampleLinear(flat, 0, 5).isEmpty());
@@ -76,7 +79,8 @@ TEST_F(ButtonRenderer, NearestNeighbourRepeatsOrPicksSourcePixels) {
     const Bitmap source = Noise(4, 3, 1);
     const Bitmap big = ResampleNearest(source, 8, 9);
     for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < 8; ++x) ASSERT_EQ(big.pixel(x, y), source.pixel(x / 2, y / 3));
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(big.pixel(x, y), source.pixel(x / 2, y / 3));
     const Bitmap small = ResampleNearest(Noise(9, 9, 2), 3, 3);
     EXPECT_EQ(small.pixel(1, 1), Noise(9, 9, 2).pixel(4, 4));
 }
@@ -119,8 +123,10 @@ TEST_F(ButtonRenderer, ResultCarriesTheStageBackgroundAsItsTransparentColour) {
 // result holds it exactly, with no blended edge.
 TEST_F(ButtonRenderer, StretchedBackgroundStaysExactlyTheBackgroundColour) {
     Bitmap material = Noise(13, 7, 5);
-    for (int x = 0; x < 13; ++x) material.setPixel(x, 0, clNearWhite), material.setPixel(x, 6, clNearWhite);
-    for (int y = 0; y < 7; ++y) material.setPixel(0, y, clNearWhite), material.setPixel(12, y, clNearWhite);
+    for (int x = 0; x < 13; ++x)
+        material.setPixel(x, 0, clNearWhite), material.setPixel(x, 6, clNearWhite);
+    for (int y = 0; y < 7; ++y)
+        material.setPixel(0, y, clNearWhite), material.setPixel(12, y, clNearWhite);
     material.setPixel(6, 3, clNearWhite);
     for (auto [w, h] : {std::pair{100, 60}, {9, 5}, {40, 3}}) {
         auto t = Plain(material, w, h);
@@ -135,7 +141,8 @@ TEST_F(ButtonRenderer, StretchedBackgroundStaysExactlyTheBackgroundColour) {
                     ASSERT_EQ(out.pixel(x, y), clNearWhite) << w << "x" << h << " at " << x << "," << y;
                     ++background;
                 } else {
-                    ASSERT_EQ(out.pixel(x, y), linear.pixel(x, y)) << w << "x" << h << " at " << x << "," << y;
+                    ASSERT_EQ(out.pixel(x, y), linear.pixel(x, y))
+                        << w << "x" << h << " at " << x << "," << y;
                 }
             }
         EXPECT_GT(background, 0);
@@ -146,19 +153,27 @@ TEST_F(ButtonRenderer, CutLineResizeRepeatsOrDropsRowsAndColumns) {
     // Each material pixel names its own position: red = column, green = row.
     Bitmap material(40, 20);
     for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < 40; ++x) material.setPixel(x, y, RGB(x, y, 100));
+        for (int x = 0; x < 40; ++x)
+            material.setPixel(x, y, RGB(x, y, 100));
     const struct {
         int width, height;
         int (*column)(int);
         int (*row)(int);
     } cases[] = {
         // Row 5 fills rows 5-14, column 10 fills columns 10-69.
-        {100, 30, [](int x) { return x < 10 ? x : x < 70 ? 10 : x - 60; },
-         [](int y) { return y < 5 ? y : y < 15 ? 5 : y - 10; }},
+        {100, 30, [](int x) { return x < 10   ? x
+                                     : x < 70 ? 10
+                                              : x - 60; },
+         [](int y) { return y < 5    ? y
+                            : y < 15 ? 5
+                                     : y - 10; }},
         // Rows 5-9 and columns 10-19 disappear.
         {30, 15, [](int x) { return x < 10 ? x : x + 10; }, [](int y) { return y < 5 ? y : y + 5; }},
         // Wider but lower, and the material's own size.
-        {45, 18, [](int x) { return x < 10 ? x : x < 15 ? 10 : x - 5; }, [](int y) { return y < 5 ? y : y + 2; }},
+        {45, 18, [](int x) { return x < 10   ? x
+                                    : x < 15 ? 10
+                                             : x - 5; },
+         [](int y) { return y < 5 ? y : y + 2; }},
         {40, 20, [](int x) { return x; }, [](int y) { return y; }},
     };
     for (const auto& c : cases) {
@@ -186,14 +201,16 @@ TEST_F(ButtonRenderer, CutLinesOutsideTheMaterialStayInsideIt) {
         {6, 2, -1, {4, 5}},
         {1, 3, 0, {0, 0, 0}},
     };
-    for (const auto& c : cases) EXPECT_EQ(CutLineIndexes(c.length, c.target, c.cut), c.expected) << c.cut;
+    for (const auto& c : cases)
+        EXPECT_EQ(CutLineIndexes(c.length, c.target, c.cut), c.expected) << c.cut;
 }
 
 // ---------------------------------------------------------------- effects
 
 TEST_F(ButtonRenderer, TonizedTransparentButtonKeepsItsBackgroundExact) {
     Bitmap material = Noise(20, 10, 9);
-    for (int x = 0; x < 20; ++x) material.setPixel(x, 0, clWhite);
+    for (int x = 0; x < 20; ++x)
+        material.setPixel(x, 0, clWhite);
     auto t = Plain(material, 20, 10);
     t->SetRecolorStylePasive(csTonize);
     t->SetColorPasive(RGB(255, 128, 0));
@@ -211,7 +228,8 @@ TEST_F(ButtonRenderer, BackgroundIsProtectedOnlyWhenTransparentOrAskedFor) {
     // A white top row over grey, darkened by 40: the white row is the
     // background colour and keeps it only while it is protected.
     Bitmap material(10, 10, RGB(100, 100, 100));
-    for (int i = 0; i < 10; ++i) material.setPixel(i, 0, clWhite);
+    for (int i = 0; i < 10; ++i)
+        material.setPixel(i, 0, clWhite);
     const struct {
         bool transparent, explicitLock, kept;
     } cases[] = {{true, false, true}, {false, true, true}, {false, false, false}};
@@ -239,7 +257,8 @@ TEST_F(ButtonRenderer, MaterialEffectsRunInOrderAndStayInsideTheButton) {
     // Ring: 100,130,160 -> grey 130 -> 130,130,26. Centre: 10,40,70 -> 40 -> 40,40,8.
     const int ring[3] = {130, 130, 26}, centre[3] = {40, 40, 8};
     int expected[3];
-    for (int c = 0; c < 3; ++c) expected[c] = (24 * ring[c] + 8 * centre[c]) / 32;
+    for (int c = 0; c < 3; ++c)
+        expected[c] = (24 * ring[c] + 8 * centre[c]) / 32;
     EXPECT_EQ(out.pixel(1, 1), RGB(expected[0], expected[1], expected[2]));
     EXPECT_EQ(out.pixel(0, 0), RGB(130, 130, 26));
 }
@@ -252,8 +271,10 @@ TEST_F(ButtonRenderer, PicturePositionFollowsAlignmentAndMargin) {
         TAlignmentTop top;
         int mx, my, x, y;
     } cases[] = {
-        {taCenter, alCenter, 0, 0, 42, 22},  {taLeftJustify, alTop, 3, 4, 3, 4},
-        {taRightJustify, alBottom, 3, 4, 81, 40}, {taCenter, alCenter, -5, 6, 37, 28},
+        {taCenter, alCenter, 0, 0, 42, 22},
+        {taLeftJustify, alTop, 3, 4, 3, 4},
+        {taRightJustify, alBottom, 3, 4, 81, 40},
+        {taCenter, alCenter, -5, 6, 37, 28},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(AlignedLeft(c.align, 100, 16, c.mx), c.x);
@@ -270,7 +291,8 @@ TEST_F(ButtonRenderer, SymbolPictureIsScaledPlacedAndKeyed) {
     // ring of blended pixels follows, and the inside is pure red.
     Bitmap picture(32, 32, RGB(0, 255, 0));
     for (int y = 4; y < 28; ++y)
-        for (int x = 4; x < 28; ++x) picture.setPixel(x, y, RGB(255, 0, 0));
+        for (int x = 4; x < 28; ++x)
+            picture.setPixel(x, y, RGB(255, 0, 0));
     auto part = [](int local) { return local < 2 || local > 13 ? 0 : local < 3 || local > 12 ? 1 : 2; };
     for (bool keyed : {false, true}) {
         auto t = Plain(Bitmap(10, 10, RGB(0, 0, 255)), 100, 60);
@@ -290,9 +312,12 @@ TEST_F(ButtonRenderer, SymbolPictureIsScaledPlacedAndKeyed) {
                     continue;
                 }
                 const int kind = std::min(part(x - 42), part(y - 22));
-                if (kind == 0) ASSERT_EQ(c, keyed ? RGB(0, 0, 255) : RGB(0, 255, 0)) << x << "," << y;
-                else if (kind == 2) ASSERT_EQ(c, RGB(255, 0, 0)) << x << "," << y;
-                else ASSERT_TRUE(GetRValue(c) > 0 && GetGValue(c) > 0 && GetBValue(c) == 0) << x << "," << y;
+                if (kind == 0)
+                    ASSERT_EQ(c, keyed ? RGB(0, 0, 255) : RGB(0, 255, 0)) << x << "," << y;
+                else if (kind == 2)
+                    ASSERT_EQ(c, RGB(255, 0, 0)) << x << "," << y;
+                else
+                    ASSERT_TRUE(GetRValue(c) > 0 && GetGValue(c) > 0 && GetBValue(c) == 0) << x << "," << y;
             }
     }
 }
@@ -330,15 +355,12 @@ TEST_F(ButtonRenderer, CaptionSplitsIntoLines) {
         const char16_t* caption;
         QStringList lines;
     } cases[] = {
-        {u"", {}},
-        {u"One", {"One"}},
-        {u"A\r\nB\rC\nD", {"A", "B", "C", "D"}},
-        {u"A\n", {"A"}},
-        {u"A\n\nB", {"A", "", "B"}},
-        {u"A\r\n\r\n", {"A", ""}},
+        {u"", {}},       {u"One", {"One"}},           {u"A\r\nB\rC\nD", {"A", "B", "C", "D"}},
+        {u"A\n", {"A"}}, {u"A\n\nB", {"A", "", "B"}}, {u"A\r\n\r\n", {"A", ""}},
         {u"\n", {""}},
     };
-    for (const auto& c : cases) EXPECT_EQ(SplitCaptionLines(QString::fromUtf16(c.caption)), c.lines);
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitCaptionLines(QString::fromUtf16(c.caption)), c.lines);
     EXPECT_EQ(SplitCaptionLines(QStringLiteral("Up\nto") + QChar(0) + QStringLiteral("\nhidden")),
               (QStringList{"Up", "to"}));
 }
@@ -348,10 +370,13 @@ std::vector<std::pair<int, int>> RowRuns(const Bitmap& b, TColor colour) {
     std::vector<std::pair<int, int>> runs;
     for (int y = 0; y < b.height(); ++y) {
         bool any = false;
-        for (int x = 0; x < b.width() && !any; ++x) any = b.pixel(x, y) == colour;
+        for (int x = 0; x < b.width() && !any; ++x)
+            any = b.pixel(x, y) == colour;
         if (!any) continue;
-        if (!runs.empty() && runs.back().second == y - 1) runs.back().second = y;
-        else runs.emplace_back(y, y);
+        if (!runs.empty() && runs.back().second == y - 1)
+            runs.back().second = y;
+        else
+            runs.emplace_back(y, y);
     }
     return runs;
 }

@@ -21,13 +21,18 @@ Bitmap Noise(int w, int h, unsigned seed) {
     std::mt19937 random(seed);
     Bitmap b(w, h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) b.setPixel(x, y, TColor(random() & 0x00FFFFFF));
+        for (int x = 0; x < w; ++x)
+            b.setPixel(x, y, TColor(random() & 0x00FFFFFF));
     return b;
 }
 
-Bitmap Uniform(int w, int h, TColor c) { return Bitmap(w, h, c); }
+Bitmap Uniform(int w, int h, TColor c) {
+    return Bitmap(w, h, c);
+}
 
-int Gray(TColor c) { return GetRValue(c); }
+int Gray(TColor c) {
+    return GetRValue(c);
+}
 
 // ---------------------------------------------------------------- tables
 
@@ -53,16 +58,21 @@ TEST_F(GraphEffects, BrightnessContrastTableMapsTheSampleValues) {
                 << "b=" << c.brightness << " c=" << c.contrast << " i=" << inputs[k];
     }
     const TByteTable identity = BrightnessContrastTable(128, 128);
-    for (int i = 0; i < 256; ++i) ASSERT_EQ(identity[i], i);
+    for (int i = 0; i < 256; ++i)
+        ASSERT_EQ(identity[i], i);
 }
 
-TEST_F(GraphEffects, BrightnessContrastTableSurvivesExtremeStoredValues) {
-    for (int v : {INT32_MIN, -1000, 100000, INT32_MAX}) {
-        const TByteTable a = BrightnessContrastTable(v, 128);
-        const TByteTable b = BrightnessContrastTable(128, v);
-        EXPECT_EQ(a[100], v > 0 ? 255 : 0);
-        (void)b; // any value is fine; it must simply not overflow
-    }
+TEST_F(GraphEffects, BrightnessContrastTableSaturatesOnExtremeStoredValues) {
+    // Stored settings can hold any 32-bit value; the arithmetic must not overflow.
+    for (int v : {INT32_MIN, -1000, 100000, INT32_MAX})
+        EXPECT_EQ(BrightnessContrastTable(v, 128)[100], v > 0 ? 255 : 0);
+    const TByteTable hard = BrightnessContrastTable(128, INT32_MAX);
+    EXPECT_EQ(hard[127], 0);
+    EXPECT_EQ(hard[128], 255);
+    // Far below zero the contrast turns the ramp over, saturated at both ends.
+    const TByteTable inverted = BrightnessContrastTable(128, INT32_MIN);
+    EXPECT_EQ(inverted[0], 255);
+    EXPECT_EQ(inverted[255], 0);
 }
 
 TEST_F(GraphEffects, GreyingAndTintingFollowTheIntegerArithmetic) {
@@ -88,7 +98,8 @@ TEST_F(GraphEffects, GreyingAndTintingFollowTheIntegerArithmetic) {
 TEST_F(GraphEffects, ScaleColorScalesClampsAndRounds) {
     const TColor grey = RGB(100, 100, 100);
     const int expected[] = {130, 70, 160, 40};
-    for (int kind = 0; kind < 4; ++kind) EXPECT_EQ(ScaleColor(grey, kind), RGB(expected[kind], expected[kind], expected[kind]));
+    for (int kind = 0; kind < 4; ++kind)
+        EXPECT_EQ(ScaleColor(grey, kind), RGB(expected[kind], expected[kind], expected[kind]));
     EXPECT_EQ(ScaleColor(RGB(200, 10, 0), 2), RGB(255, 16, 0));
     // Halves go to the even neighbour: 10.5, 17.5 and 178.5.
     EXPECT_EQ(ScaleColor(RGB(15, 25, 255), 1), RGB(10, 18, 178));
@@ -152,7 +163,8 @@ TEST_F(GraphEffects, FilterRectReadsOnlyTheOriginalPixelsAndLeavesTheOuterRingAl
                 int sum = 0;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx)
-                        sum += (dx == 0 && dy == 0 ? 8 : 3) * ((original.pixel(x + dx, y + dy) >> shift) & 0xFF);
+                        sum +=
+                            (dx == 0 && dy == 0 ? 8 : 3) * ((original.pixel(x + dx, y + dy) >> shift) & 0xFF);
                 ASSERT_EQ((b.pixel(x, y) >> shift) & 0xFF, sum / 32) << x << "," << y;
             }
         }
@@ -195,8 +207,10 @@ TEST_F(GraphEffects, LockColorProtectsItsPixelsFromTheEffects) {
             effect.apply(b);
             SetLockColor(-1);
             EXPECT_NE(b.pixel(2, 1), RGB(10, 90, 40)) << effect.name;
-            if (locked) EXPECT_EQ(b.pixel(2, 2), clNearWhite) << effect.name;
-            else EXPECT_NE(b.pixel(2, 2), clNearWhite) << effect.name;
+            if (locked)
+                EXPECT_EQ(b.pixel(2, 2), clNearWhite) << effect.name;
+            else
+                EXPECT_NE(b.pixel(2, 2), clNearWhite) << effect.name;
         }
     }
     // ReplaceColor works on the whole bitmap, lock or not.
@@ -212,8 +226,10 @@ TEST_F(GraphEffects, RecolorRectEqualsTheThreeStepsOneAfterAnother) {
     const TByteTable t = BrightnessContrastTable(150, 170);
     const TColor lockColour = RGB(t[100], t[100], t[100]);
     Bitmap original = Noise(23, 11, 4);
-    for (int x = 0; x < 23; x += 3) original.setPixel(x, 2, lockColour);
-    for (int x = 1; x < 23; x += 4) original.setPixel(x, 5, RGB(100, 100, 100));
+    for (int x = 0; x < 23; x += 3)
+        original.setPixel(x, 2, lockColour);
+    for (int x = 1; x < 23; x += 4)
+        original.setPixel(x, 5, RGB(100, 100, 100));
     const TRect rect{1, 1, 21, 10};
     for (int32_t lock : {-1, int32_t(lockColour)})
         for (int style = 0; style < 4; ++style) {
@@ -241,7 +257,8 @@ TEST_F(GraphEffects, LinearGradientsPaintTheirBandsAndSkipEmptyOnes) {
         EXPECT_EQ(at(0), 2);
         EXPECT_EQ(at(1), 5); // steps 3 to 5 start at 1; the last one shows
         EXPECT_EQ(at(99), 255);
-        for (int i = 1; i < 100; ++i) ASSERT_GT(at(i), at(i - 1)) << i;
+        for (int i = 1; i < 100; ++i)
+            ASSERT_GT(at(i), at(i - 1)) << i;
     }
     // 256 pixels: one band each, the first in the start colour.
     Bitmap wide(256, 1);
@@ -274,11 +291,13 @@ TEST_F(GraphEffects, ShapedGradientsRunFromTheOutsideToTheMiddle) {
     Bitmap v(3, 10);
     GradientFill(v, clBlack, RGB(250, 250, 250), geVertCenter);
     const int rows[] = {0, 50, 100, 150, 250, 250, 150, 100, 50, 0};
-    for (int y = 0; y < 10; ++y) EXPECT_EQ(Gray(v.pixel(1, y)), rows[y]) << y;
+    for (int y = 0; y < 10; ++y)
+        EXPECT_EQ(Gray(v.pixel(1, y)), rows[y]) << y;
     Bitmap h(9, 2);
     GradientFill(h, clBlack, RGB(200, 200, 200), geHorizCenter);
     const int columns[] = {0, 50, 100, 150, 200, 150, 100, 50, 0};
-    for (int x = 0; x < 9; ++x) EXPECT_EQ(Gray(h.pixel(x, 1)), columns[x]) << x;
+    for (int x = 0; x < 9; ++x)
+        EXPECT_EQ(Gray(h.pixel(x, 1)), columns[x]) << x;
     // One row: no steps to divide by; the start colour.
     Bitmap flat(4, 1);
     GradientFill(flat, RGB(9, 9, 9), clWhite, geVertCenter);
@@ -293,7 +312,8 @@ TEST_F(GraphEffects, GradientFillRectStaysInsideItsRectangle) {
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 40; ++x) {
                 const bool inside = x >= rect.Left && x < rect.Right && y >= rect.Top && y < rect.Bottom;
-                ASSERT_EQ(b.pixel(x, y) != RGB(1, 2, 3), inside) << "style " << style << " at " << x << "," << y;
+                ASSERT_EQ(b.pixel(x, y) != RGB(1, 2, 3), inside)
+                    << "style " << style << " at " << x << "," << y;
             }
     }
 }
@@ -309,10 +329,9 @@ TButtonFont TestFont(TColor color = RGB(200, 0, 0), int size = 12) {
 }
 
 TEST_F(GraphEffects, SelectCaptionFontUsesPointsAt96DpiAndTheStyleBits) {
-    const struct {
-        int points, pixels;
-    } sizes[] = {{8, 11}, {9, 12}, {10, 13}, {12, 16}, {-12, 16}, {0, 11}};
-    for (const auto& s : sizes) EXPECT_EQ(SelectCaptionFont(TestFont(0, s.points), {}).pixelSize(), s.pixels) << s.points;
+    const struct { int points, pixels; } sizes[] = {{8, 11}, {9, 12}, {10, 13}, {12, 16}, {-12, 16}, {0, 11}};
+    for (const auto& s : sizes)
+        EXPECT_EQ(SelectCaptionFont(TestFont(0, s.points), {}).pixelSize(), s.pixels) << s.points;
 
     TButtonFont f = TestFont();
     f.Style = fsBold | fsUnderline;
@@ -405,11 +424,15 @@ TEST_F(GraphEffects, NoSmoothingDrawsOnlyTheFontColour) {
     const TColor red = RGB(200, 0, 0);
     for (bool noSmoothing : {true, false}) {
         Bitmap b = background;
-        DrawCaptionText(QStringLiteral("Smooth?"), b, TestFont(red, 14), 4, 4, feNormal, {false, 0, 0, noSmoothing});
+        DrawCaptionText(QStringLiteral("Smooth?"), b, TestFont(red, 14), 4, 4, feNormal,
+                        {false, 0, 0, noSmoothing});
         std::set<TColor> colours;
-        for (auto [x, y] : Changed(background, b)) colours.insert(b.pixel(x, y));
-        if (noSmoothing) EXPECT_EQ(colours, std::set<TColor>{red});
-        else EXPECT_GT(colours.size(), 3u);
+        for (auto [x, y] : Changed(background, b))
+            colours.insert(b.pixel(x, y));
+        if (noSmoothing)
+            EXPECT_EQ(colours, std::set<TColor>{red});
+        else
+            EXPECT_GT(colours.size(), 3u);
     }
 }
 
@@ -425,9 +448,12 @@ TEST_F(GraphEffects, DarkShadowDarkensBelowRightThenDrawsTheText) {
     int text = 0, darker = 0, lighter = 0;
     for (auto [x, y] : Changed(background, b)) {
         const TColor c = b.pixel(x, y);
-        if (c == blue) ++text;
-        else if (GetRValue(c) == GetBValue(c) && GetRValue(c) < 200) ++darker;
-        else if (GetBValue(c) <= GetRValue(c)) ++lighter;
+        if (c == blue)
+            ++text;
+        else if (GetRValue(c) == GetBValue(c) && GetRValue(c) < 200)
+            ++darker;
+        else if (GetBValue(c) <= GetRValue(c))
+            ++lighter;
     }
     EXPECT_GT(text, 20);
     EXPECT_GT(darker, 20);
@@ -435,7 +461,8 @@ TEST_F(GraphEffects, DarkShadowDarkensBelowRightThenDrawsTheText) {
     // The fully shaded core of the shadow is the ground times 0.7, exactly.
     bool exact = false;
     for (int y = 0; y < b.height(); ++y)
-        for (int x = 0; x < b.width(); ++x) exact |= b.pixel(x, y) == RGB(140, 140, 140);
+        for (int x = 0; x < b.width(); ++x)
+            exact |= b.pixel(x, y) == RGB(140, 140, 140);
     EXPECT_TRUE(exact);
 }
 
@@ -466,8 +493,10 @@ TEST_F(GraphEffects, GradientEffectsRunBetweenTheScaledFontColours) {
             if (pos < firstPos) firstPos = pos, first = v;
             if (pos > lastPos) lastPos = pos, last = v;
         }
-        if (c.lightFirst) EXPECT_GT(first, last) << c.effect;
-        else EXPECT_LT(first, last) << c.effect;
+        if (c.lightFirst)
+            EXPECT_GT(first, last) << c.effect;
+        else
+            EXPECT_LT(first, last) << c.effect;
     }
 }
 
