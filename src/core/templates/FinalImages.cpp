@@ -1,0 +1,215 @@
+// TEasyButon's final images: one stage written as a picture file, its
+// animated symbol picture turned into an animated button, and the keeping of
+// the animated GIF a stage came with.
+#include "GIFFrameExtractor.h"
+#include "GifWriter.h"
+#include "LayerTypes.h"
+#include "PictureFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <exception>
+#include <vector>
+
+namespace orvel {
+
+namespace {
+
+// A stage's GIF stream shorter than this cannot hold even a header.
+constexpr qsizetype kMinAnimationBytes = 11;
+
+// Sets FTransparent for a scope and puts the old value back however it ends.
+class ScopedTransparent {
+public:
+    ScopedTransparent(TSaveData& data, bool value) : FData(data), FOld(data.FTransparent) {
+        FData.FTransparent = value;
+    }
+    ~ScopedTransparent() { FData.FTransparent = FOld; }
+    ScopedTransparent(const ScopedTransparent&) = delete;
+    ScopedTransparent& operator=(const ScopedTransparent&) = delete;
+
+private:
+    TSaveData& FData;
+    decltype(TSaveData::FTransparent) FOld;
+};
+
+// The frame the renderer draws in place of the symbol picture; it must not
+// outlive the composed frames it points into.
+class ScopedFrame {
+public:
+    ScopedFrame(TEasyButon& t, const Bitmap& frame, TColor transparent) : FButton(t) {
+        FButton.TmpFrameBMP = const_cast<Bitmap*>(&frame);
+        FButton.TmpFrameTransparentColor = transparent;
+    }
+    ~ScopedFrame() {
+        FButton.TmpFrameBMP = nullptr;
+        FButton.TmpFrameTransparentColor = -1;
+    }
+    ScopedFrame(const ScopedFrame&) = delete;
+    ScopedFrame& operator=(const ScopedFrame&) = delete;
+
+private:
+    TEasyButon& FButton;
+};
+
+bool WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
+    QSaveFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+const QByteArray& StageFrames(const TEasyButon& t, TStage stage) {
+    return stage == stActive ? t.PictureFramesActive : t.PictureFramesPasive;
+}
+
+} // namespace
+
+bool TEasyButon::SaveFinalImage(TStage Stage, const QString& FileName, int PictureFormat, int Quality,
+                                int CompressLevel, int GifColorsBit, bool Transparent, int OptimizeOptions,
+                                QString& CustomFileName) {
+    if (PictureFormat < pfrGIF || PictureFormat > pfrBMP) return false;
+    try {
+        // Both the renderer and the writers read the transparency from the
+        // template; this export's choice stands in for it meanwhile.
+        ScopedTransparent transparent(SaveData, Transparent);
+        const bool animated = Stage == stActive ? AnimatePictureActive() : AnimatePicturePasive();
+        if (PictureFormat == pfrGIF && animated)
+            return SaveAnimatedGIF(Stage, FileName, nullptr, GifColorsBit, OptimizeOptions, CustomFileName);
+
+        // Other formats of an animated stage show the still first frame.
+        Bitmap buffer(Width(), Height());
+        DrawMeAt(0, 0, buffer, Stage, 0, false, false);
+        const TColor background = Stage == stActive ? BackgroundActiveColor() : BackgroundPasiveColor();
+        return SaveBitmapAs(buffer, FileName, TPictureFormat(PictureFormat), CustomFileName, background, Transparent,
+                            GifColorsBit, CompressLevel, Quality);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TEasyButon::SaveAnimatedGIF(TStage Stage, const QString& TargetFileName, QByteArray* TargetGif, int GifColorsBit,
+                                 int OptimizeOptions, QString& CustomFileName) {
+    const QByteArray& stream = StageFrames(*this, Stage);
+    if (stream.size() < kMinAnimationBytes) return false;
+    try {
+        const int W = Width(), H = Height();
+        if (W <= 0 || H <= 0 || !IsAcceptableImageSize(W, H)) return false;
+        const TColor background = Stage == stActive ? BackgroundActiveColor() : BackgroundPasiveColor();
+        const bool transparent = Transparent();
+        const bool loop = Stage == stActive ? AnimateLoopPictureActive() : AnimateLoopPicturePasive();
+
+        TGifDocument source;
+        TGifFrameExtractor extractor;
+        if (!ReadGif(stream, source) || !extractor.AssignGIF(source)) return false;
+        // Every frame becomes a whole button; the rendered frames are held
+        // together for one shared palette, so they get the composer's budget.
+        if (int64_t(extractor.Count()) * W * H > kMaxGifComposePixels) return false;
+        // A second extraction would leave its frames blank; an animation of
+        // blank frames is not a result to hand back as success.
+        if (!extractor.ExtractFrames()) return false;
+
+        std::vector<TGifAnimationFrame> frames(size_t(extractor.Count()));
+        for (int k = 0; k < extractor.Count(); ++k) {
+            TGifAnimationFrame& frame = frames[size_t(k)];
+            frame.Picture = Bitmap(W, H);
+            {
+                // The frame's background pixels let the picture's own background
+                // show; the lock keeps the effects off the button's background
+                // whether or not it ends up transparent.
+                ScopedFrame current(*this, extractor.Frames(k), background);
+                ScopedTransparent opaque(SaveData, false);
+                DrawMeAt(0, 0, frame.Picture, Stage, k, true, transparent);
+            }
+            // Delays follow the source image the composed frame shows.
+            const TGifFrame& shown = source.Frames[size_t(extractor.SourceFrame(k))];
+            frame.Delay = shown.HasControl ? shown.Delay : 10;
+        }
+        if (frames.empty() || frames.front().Picture.isEmpty()) return false;
+
+        TGifAnimationOptions options;
+        options.Reduction = ReductionForColorsBit(GifColorsBit);
+        options.LoopCount = loop ? 0 : 1;
+        // Transparency is decided on the first frame: when the background does
+        // not show there, no frame is transparent. Only pixels of exactly the
+        // background colour ever become see-through.
+        if (transparent && FindColorPosition(frames.front().Picture, background).X >= 0)
+            options.TransparentColor = background;
+        options.Optimize = TGIFOptimizeOptions::fromInt(OptimizeOptions & (ooCrop | ooMerge));
+
+        TGifDocument gif;
+        QByteArray bytes;
+        if (!MakeAnimatedGif(frames, options, gif) || !WriteGif(gif, bytes)) return false;
+
+        CustomFileName = TargetFileName + QStringLiteral(".gif");
+        if (!TargetFileName.isEmpty() && !WriteWholeFile(CustomFileName, bytes)) return false;
+        if (TargetGif) *TargetGif = bytes;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TEasyButon::PrepareAnimatedPreview(TStage Stage) {
+    QByteArray& preview = PreviewAnimatedGif(Stage);
+    QString scratch;
+    QByteArray built;
+    // The animation is made so that a viewer shows the same frames whether
+    // or not it clears the picture when it starts over (QMovie does).
+    if (!SaveAnimatedGIF(Stage, QString(), &built, 8, 0, scratch)) {
+        preview.clear(); // an outdated animation must not stand for this stage
+        return false;
+    }
+    preview = built;
+    return true;
+}
+
+bool TEasyButon::StoreGIFFileToStream(const QString& FileName, TStage Stage) {
+    try {
+        if (QFileInfo(FileName).suffix().toUpper() != QLatin1String("GIF")) return false;
+        QFile file(FileName);
+        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes) return false;
+        const QByteArray bytes = file.readAll();
+        TGifDocument gif;
+        TGifReadOptions listOnly;
+        listOnly.DecodeFrames = 0;
+        if (!ReadGif(bytes, gif, listOnly) || gif.Frames.size() < 2) return false;
+        PictureFrames(Stage) = bytes;
+        if (Stage == stActive) {
+            SetPictureGIFSizeActive(int32_t(bytes.size()));
+            SetPictureGIFCountActive(int(gif.Frames.size()));
+        } else {
+            SetPictureGIFSizePasive(int32_t(bytes.size()));
+            SetPictureGIFCountPasive(int(gif.Frames.size()));
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TEasyButon::ClearGIFPicture(TStage Stage) {
+    PictureFrames(Stage).clear();
+    if (Stage == stActive) {
+        SetPictureGIFSizeActive(0);
+        SetPictureGIFCountActive(0);
+    } else {
+        SetPictureGIFSizePasive(0);
+        SetPictureGIFCountPasive(0);
+    }
+}
+
+int TEasyButon::GetDelayFromGif(TStage Stage, int FrameNum) const {
+    return orvel::GetDelayFromGif(StageFrames(*this, Stage), FrameNum);
+}
+
+bool TEasyButon::CanBePasivePictureTransparent() const {
+    if (PictureGIFCountPasive() < 1 || PictureFramesPasive.isEmpty()) return true;
+    return GifCanBeTransparent(PictureFramesPasive);
+}
+
+bool TEasyButon::CanBeActivePictureTransparent() const {
+    if (PictureGIFCountActive() < 1 || PictureFramesActive.isEmpty()) return true;
+    return GifCanBeTransparent(PictureFramesActive);
+}
+
+} // namespace orvel
