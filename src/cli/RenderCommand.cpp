@@ -1,9 +1,10 @@
 // "render": one stage of one template drawn at its size (or a size and
-// captions given for this run) and written as an image file.
+// captions given for this run) and written as a BMP or PNG file.
 #include "CliSupport.h"
 
 #include "base/BmpCodec.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -49,8 +50,9 @@ int RunRender(const QStringList& args) {
     if (output.isEmpty()) throw CliError(QStringLiteral("render needs -o OUT"));
     if (stageName != QLatin1String("base") && stageName != QLatin1String("over"))
         throw CliError(QStringLiteral("render: --stage is base or over"));
-    if (QFileInfo(output).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) != 0)
-        throw CliError(QStringLiteral("render: the output must be a .bmp file"));
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    if (suffix != QLatin1String("bmp") && suffix != QLatin1String("png"))
+        throw CliError(QStringLiteral("render: the output must be a .bmp or .png file"));
     const TStage stage = stageName == QLatin1String("over") ? stActive : stPasive;
 
     CliMessages messages;
@@ -78,7 +80,15 @@ int RunRender(const QStringList& args) {
     if (image.isEmpty())
         throw CliError(QStringLiteral("render: template %1 has no material for the %2 stage").arg(index).arg(stageName));
 
-    const QByteArray bytes = WriteBmp(image);
+    // A render shows exactly the drawn pixels: PNG in full colour, no palette.
+    QByteArray bytes;
+    if (suffix == QLatin1String("png")) {
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.view().save(&buffer, "PNG"))
+            throw CliError(output + QStringLiteral(": can not encode PNG"));
+    } else {
+        bytes = WriteBmp(image);
+    }
     QSaveFile file(output);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw CliError(output + QStringLiteral(": can not write file"));

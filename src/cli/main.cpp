@@ -20,7 +20,10 @@ const Command kCommands[] = {
     {"extract", orvel::cli::RunExtract, "extract FILE INDEX DIR      write one template's images into DIR"},
     {"picture", orvel::cli::RunPicture, "picture FILE [--json]       describe a picture file as the designer reads it"},
     {"render", orvel::cli::RunRender,
-     "render FILE INDEX -o OUT    draw a stage as BMP; --stage base|over, --width, --height, --text, --text-over"},
+     "render FILE INDEX -o OUT    draw a stage as BMP or PNG; --stage base|over, --width, --height, --text, --text-over"},
+    {"export", orvel::cli::RunExport,
+     "export FILE INDEX --dir D   write a button's two images as an export does; --name, --format, --colors, "
+     "--quality, --level, --transparent, --optimize"},
 };
 
 // Qt's own notes about the session (runtime folder, platform plugin) are not

@@ -80,15 +80,15 @@ bool TEasyButon::SaveFinalImage(TStage Stage, const QString& FileName, int Pictu
         Bitmap buffer(Width(), Height());
         DrawMeAt(0, 0, buffer, Stage, 0, false, false);
         const TColor background = Stage == stActive ? BackgroundActiveColor() : BackgroundPasiveColor();
-        return SaveBitmapAs(buffer, FileName, TPictureFormat(PictureFormat), CustomFileName, background, Transparent,
-                            GifColorsBit, CompressLevel, Quality);
+        return SaveBitmapAs(buffer, FileName, TPictureFormat(PictureFormat), CustomFileName, background,
+                            Transparent, GifColorsBit, CompressLevel, Quality);
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool TEasyButon::SaveAnimatedGIF(TStage Stage, const QString& TargetFileName, QByteArray* TargetGif, int GifColorsBit,
-                                 int OptimizeOptions, QString& CustomFileName) {
+bool TEasyButon::SaveAnimatedGIF(TStage Stage, const QString& TargetFileName, QByteArray* TargetGif,
+                                 int GifColorsBit, int OptimizeOptions, QString& CustomFileName) {
     const QByteArray& stream = StageFrames(*this, Stage);
     if (stream.size() < kMinAnimationBytes) return false;
     try {

@@ -70,7 +70,8 @@ QByteArray SourceGif(const std::vector<SourceFrame>& frames) {
 std::unique_ptr<TEasyButon> AnimatedButton(const QByteArray& gif, bool loop = true) {
     auto t = std::make_unique<TEasyButon>();
     t->BitmapPasive = Bitmap(20, 10, kGrey);
-    for (int y = 0; y < 10; ++y) t->BitmapPasive.setPixel(0, y, clWhite);
+    for (int y = 0; y < 10; ++y)
+        t->BitmapPasive.setPixel(0, y, clWhite);
     t->SetWidth(20);
     t->SetHeight(10);
     t->PicturePasive = Bitmap(4, 4, kRed);
@@ -96,7 +97,8 @@ TEST_F(FinalImages, AnimatedStageBecomesOneWholeButtonPerSourceFrame) {
         const TGifDocument gif = Decoded(ReadFile(written));
         EXPECT_EQ(gif.LoopCount, 0);
         std::vector<int> delays;
-        for (const TGifFrame& frame : gif.Frames) delays.push_back(frame.Delay);
+        for (const TGifFrame& frame : gif.Frames)
+            delays.push_back(frame.Delay);
         // A source frame without a control extension shows for 10 hundredths.
         EXPECT_EQ(delays, std::vector<int>({7, 10, 25}));
 
@@ -132,9 +134,11 @@ TEST_F(FinalImages, OnlyTheBackgroundBecomesTransparent) {
             SCOPED_TRACE(testing::Message() << colorsBit << (animated ? " animated" : " still"));
             auto t = AnimatedButton(SourceGif({{kRed, 5}, {kGreen, 5}}));
             t->SetAnimatePicturePasive(animated);
-            for (int y = 0; y < 10; ++y) t->BitmapPasive.setPixel(19, y, clNearWhite);
+            for (int y = 0; y < 10; ++y)
+                t->BitmapPasive.setPixel(19, y, clNearWhite);
             QString written;
-            ASSERT_TRUE(t->SaveFinalImage(stPasive, Path("white"), pfrGIF, 100, 7, colorsBit, true, 0, written));
+            ASSERT_TRUE(
+                t->SaveFinalImage(stPasive, Path("white"), pfrGIF, 100, 7, colorsBit, true, 0, written));
             const std::vector<Bitmap> shown = Composed(Decoded(ReadFile(written)), kStart);
             ASSERT_EQ(shown.size(), animated ? 2u : 1u);
             for (const Bitmap& frame : shown)
@@ -151,12 +155,14 @@ TEST_F(FinalImages, NoTransparencyWhenTheFirstFrameLacksTheBackground) {
     auto t = AnimatedButton(SourceGif({{kRed, 5}, {kGreen, 5}}));
     t->BitmapPasive.fill(kGrey);
     QString written;
-    ASSERT_TRUE(t->SaveFinalImage(stPasive, Path("opaque"), pfrGIF, 100, 7, 8, true, int(ooCrop | ooMerge), written));
+    ASSERT_TRUE(
+        t->SaveFinalImage(stPasive, Path("opaque"), pfrGIF, 100, 7, 8, true, int(ooCrop | ooMerge), written));
     const TGifDocument gif = Decoded(ReadFile(written));
     ASSERT_EQ(gif.Frames.size(), 2u);
     // Merging may mark unchanged pixels, but the first frame covers everything.
     EXPECT_FALSE(gif.Frames[0].Transparent);
-    for (const Bitmap& frame : Composed(gif, kStart)) EXPECT_EQ(FindColorPosition(frame, kStart).X, -1);
+    for (const Bitmap& frame : Composed(gif, kStart))
+        EXPECT_EQ(FindColorPosition(frame, kStart).X, -1);
 }
 
 TEST_F(FinalImages, OtherFormatsOfAnAnimatedStageShowTheStillFirstFrame) {
@@ -262,7 +268,8 @@ TEST_F(FinalImages, DelaysAndTransparencyOfTheStagesGif) {
     t.PictureFramesPasive = SourceGif({{kRed, 7}, {kGreen, -1}, {kBlue, 0}});
     t.SetPictureGIFCountPasive(3);
     const std::pair<int, int> delays[] = {{0, 7}, {1, 10}, {2, 0}, {3, 10}, {-1, 10}};
-    for (auto [frame, delay] : delays) EXPECT_EQ(t.GetDelayFromGif(stPasive, frame), delay) << frame;
+    for (auto [frame, delay] : delays)
+        EXPECT_EQ(t.GetDelayFromGif(stPasive, frame), delay) << frame;
     EXPECT_EQ(t.GetDelayFromGif(stActive, 0), 10); // no GIF at all
 
     // The first frame decides; no GIF, or none that can be read, may be transparent.
@@ -313,7 +320,8 @@ TEST_F(FinalImages, PreviewPlaysInQMovieAndLoops) {
     // red there, and must not linger.
     auto t = AnimatedButton(SourceGif({{clWhite, 4}, {kRed, 6}, {clWhite, 4}}));
     for (int y = 3; y < 7; ++y)
-        for (int x = 8; x < 12; ++x) t->BitmapPasive.setPixel(x, y, clWhite);
+        for (int x = 8; x < 12; ++x)
+            t->BitmapPasive.setPixel(x, y, clWhite);
     t->SetPicturePasiveTransparent(true);
     t->SetPicturePasiveBackgroundColor(clBlack);
     t->PreviewAnimatedGifPasive = "stale";
@@ -333,8 +341,10 @@ TEST_F(FinalImages, PreviewPlaysInQMovieAndLoops) {
         ASSERT_EQ(image.size(), QSize(20, 10));
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
         EXPECT_EQ(image.pixelColor(15, 8), QColor(128, 128, 128));
-        if (i % 3 != 1) EXPECT_EQ(qAlpha(image.pixel(9, 4)), 0);
-        else EXPECT_EQ(image.pixelColor(9, 4), QColor(255, 0, 0));
+        if (i % 3 != 1)
+            EXPECT_EQ(qAlpha(image.pixel(9, 4)), 0);
+        else
+            EXPECT_EQ(image.pixelColor(9, 4), QColor(255, 0, 0));
     }
 
     auto once = AnimatedButton(SourceGif({{kRed, 4}, {kGreen, 4}}), false);

@@ -1,0 +1,263 @@
+// orvel-cli export and render, run as a user runs them; animated exports are
+// also read back by ImageMagick, a decoder that is not ours, where installed.
+#include "packages/PackageTypes.h"
+#include "templates/GifFile.h"
+#include "templates/GifWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace orvel {
+namespace {
+
+struct Outcome {
+    int exitCode;
+    QByteArray out;
+    QByteArray err;
+};
+
+Outcome Execute(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+Outcome Cli(const QStringList& args) {
+    return Execute(QStringLiteral(ORVEL_CLI), args);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+constexpr TColor kRed = RGB(255, 0, 0), kGreen = RGB(0, 200, 0), kBlue = RGB(0, 0, 255);
+
+// Three 6 x 6 frames, each filled with one colour; the second has no control
+// extension and so shows for the default 10 hundredths.
+QByteArray ThreeFrameGif() {
+    TGifDocument gif;
+    gif.Width = gif.Height = 6;
+    gif.GlobalPalette = {kRed, kGreen, kBlue, clBlack};
+    gif.LoopCount = 0;
+    const int delays[] = {7, -1, 25};
+    for (int i = 0; i < 3; ++i) {
+        TGifFrame frame;
+        frame.Width = frame.Height = 6;
+        frame.Pixels.assign(36, uint8_t(i));
+        frame.HasControl = delays[i] >= 0;
+        frame.Delay = std::max(delays[i], 0);
+        gif.Frames.push_back(frame);
+    }
+    QByteArray bytes;
+    EXPECT_TRUE(WriteGif(gif, bytes));
+    return bytes;
+}
+
+// A 60 x 20 button: grey material with a white (background) border, the
+// mouse-over stage animated with a 12 x 12 symbol at (24, 4).
+std::unique_ptr<TEasyButon> AnimatedTemplate() {
+    auto t = std::make_unique<TEasyButon>();
+    t->SetButtonName(QStringLiteral("Animated"));
+    for (Bitmap* material : {&t->BitmapPasive, &t->BitmapActive}) {
+        *material = Bitmap(60, 20, clWhite);
+        for (int y = 2; y < 18; ++y)
+            for (int x = 2; x < 58; ++x)
+                material->setPixel(x, y, RGB(128, 128, 128));
+    }
+    t->SetWidth(60);
+    t->SetHeight(20);
+    t->PictureActive = Bitmap(6, 6, kRed);
+    t->SetPictureActiveWidth(12);
+    t->SetPictureActiveHeight(12);
+    t->SetPictureActiveLeftAlign(taCenter);
+    t->SetPictureActiveTopAlign(alCenter);
+    t->PictureFramesActive = ThreeFrameGif();
+    t->SetPictureGIFSizeActive(int32_t(t->PictureFramesActive.size()));
+    t->SetPictureGIFCountActive(3);
+    t->SetAnimatePictureActive(true);
+    t->SetAnimateLoopPictureActive(true);
+    return t;
+}
+
+class ExportCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        package = dir.filePath(QStringLiteral("animated.bpk"));
+        TPackage p;
+        p.AddTemplate(AnimatedTemplate());
+        ASSERT_TRUE(p.WritePackageFile(package, false));
+        out = dir.filePath(QStringLiteral("out"));
+        ASSERT_TRUE(QDir().mkpath(out));
+    }
+    QString Out(const QString& name) const { return QDir(out).filePath(name); }
+    QStringList Files() const { return QDir(out).entryList(QDir::Files, QDir::Name); }
+    QTemporaryDir dir;
+    QString package, out;
+};
+
+TEST_F(ExportCommand, WritesBothImagesNamedAsTheWizardDoes) {
+    const struct {
+        const char* format;
+        const char* extension;
+        QByteArray magic;
+    } cases[] = {{"gif", ".gif", "GIF89a"},
+                 {"png", ".png", "\x89PNG"},
+                 {"jpg", ".jpg", "\xFF\xD8\xFF"},
+                 {"bmp", ".bmp", "BM"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        QDir(out).removeRecursively();
+        QDir().mkpath(out);
+        const Outcome run =
+            Cli({"export", package, "0", "--dir", out, "--name", "nav", "--format", c.format});
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        const QString base = QStringLiteral("p_nav1") + c.extension,
+                      over = QStringLiteral("a_nav1") + c.extension;
+        EXPECT_EQ(Files(), QStringList({over, base}));
+        EXPECT_EQ(run.out,
+                  (QDir::toNativeSeparators(Out(base)) + '\n' + QDir::toNativeSeparators(Out(over)) + '\n')
+                      .toLocal8Bit());
+        EXPECT_TRUE(ReadAll(Out(base)).startsWith(c.magic));
+        EXPECT_TRUE(ReadAll(Out(over)).startsWith(c.magic));
+    }
+    // The default name and format.
+    QDir(out).removeRecursively();
+    QDir().mkpath(out);
+    ASSERT_EQ(Cli({"export", package, "0", "--dir", out}).exitCode, 0);
+    EXPECT_EQ(Files(), QStringList({"a_menubutton1.gif", "p_menubutton1.gif"}));
+}
+
+TEST_F(ExportCommand, AnimatedGifHasTheSourceFramesDelaysAndLoop) {
+    for (const char* optimize : {"none", "crop,merge"}) {
+        SCOPED_TRACE(optimize);
+        const Outcome run = Cli({"export", package, "0", "--dir", out, "--optimize", optimize});
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        TGifDocument over, base;
+        ASSERT_TRUE(ReadGif(ReadAll(Out("a_menubutton1.gif")), over));
+        ASSERT_TRUE(ReadGif(ReadAll(Out("p_menubutton1.gif")), base));
+        EXPECT_EQ(base.Frames.size(), 1u);
+        ASSERT_EQ(over.Frames.size(), 3u);
+        EXPECT_EQ(over.LoopCount, 0);
+        EXPECT_EQ(std::vector<int>({over.Frames[0].Delay, over.Frames[1].Delay, over.Frames[2].Delay}),
+                  std::vector<int>({7, 10, 25}));
+    }
+}
+
+// What a browser would show, read by ImageMagick: frame count, delays, and
+// every frame whole with its own symbol colour and a see-through border.
+TEST_F(ExportCommand, AnimatedGifPlaysInAnotherDecoder) {
+    QString convert = QStandardPaths::findExecutable(QStringLiteral("convert-im6.q16"));
+    if (convert.isEmpty()) convert = QStandardPaths::findExecutable(QStringLiteral("magick"));
+    QString identify = QStandardPaths::findExecutable(QStringLiteral("identify-im6.q16"));
+    if (identify.isEmpty()) identify = QStandardPaths::findExecutable(QStringLiteral("identify"));
+    if (convert.isEmpty() || identify.isEmpty()) GTEST_SKIP() << "ImageMagick not installed";
+
+    for (const char* optimize : {"none", "crop", "merge", "crop,merge"}) {
+        SCOPED_TRACE(optimize);
+        ASSERT_EQ(Cli({"export", package, "0", "--dir", out, "--optimize", optimize}).exitCode, 0);
+        const QString file = Out("a_menubutton1.gif");
+        const Outcome info = Execute(identify, {"-format", "%T;", file});
+        ASSERT_EQ(info.exitCode, 0) << info.err.constData();
+        EXPECT_EQ(info.out, "7;10;25;");
+
+        const Outcome pixels = Execute(convert, {file, "-coalesce", "-depth", "8", "rgba:-"});
+        ASSERT_EQ(pixels.exitCode, 0) << pixels.err.constData();
+        ASSERT_EQ(pixels.out.size(), 3 * 60 * 20 * 4);
+        auto at = [&](int frame, int x, int y) {
+            const auto* p =
+                reinterpret_cast<const uchar*>(pixels.out.constData()) + ((frame * 20 + y) * 60 + x) * 4;
+            return qRgba(p[0], p[1], p[2], p[3]);
+        };
+        const QRgb symbol[] = {qRgb(255, 0, 0), qRgb(0, 200, 0), qRgb(0, 0, 255)};
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(at(k, 30, 10), symbol[k]);
+            EXPECT_EQ(at(k, 10, 10), qRgb(128, 128, 128));
+            EXPECT_EQ(qAlpha(at(k, 0, 0)), 0);
+            EXPECT_EQ(qAlpha(at(k, 59, 19)), 0);
+        }
+    }
+}
+
+TEST_F(ExportCommand, TransparencyFollowsTheOptionOrTheButton) {
+    const struct {
+        QStringList extra;
+        bool transparent;
+    } cases[] = {{{}, true}, {{"--transparent", "0"}, false}, {{"--transparent", "1"}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extra.join(' ').toStdString());
+        ASSERT_EQ(Cli(QStringList{"export", package, "0", "--dir", out} + c.extra).exitCode, 0);
+        for (const char* name : {"p_menubutton1.gif", "a_menubutton1.gif"}) {
+            TGifDocument gif;
+            ASSERT_TRUE(ReadGif(ReadAll(Out(name)), gif));
+            EXPECT_EQ(gif.Frames[0].Transparent, c.transparent) << name;
+        }
+    }
+}
+
+TEST_F(ExportCommand, WebPaletteGivesOnlyWebColours) {
+    ASSERT_EQ(Cli({"export", package, "0", "--dir", out, "--colors", "9", "--transparent", "0"}).exitCode, 0);
+    for (const char* name : {"p_menubutton1.gif", "a_menubutton1.gif"}) {
+        TGifDocument gif;
+        ASSERT_TRUE(ReadGif(ReadAll(Out(name)), gif));
+        for (const TGifFrame& frame : gif.Frames)
+            for (uint8_t index : frame.Pixels) {
+                const TColor c = gif.PaletteOf(frame)[index];
+                EXPECT_TRUE(GetRValue(c) % 51 == 0 && GetGValue(c) % 51 == 0 && GetBValue(c) % 51 == 0)
+                    << name;
+            }
+    }
+}
+
+TEST_F(ExportCommand, BadArgumentsGiveOneLineAndWriteNothing) {
+    const QStringList cases[] = {
+        {"export", package, "0"},
+        {"export", package, "--dir", out},
+        {"export", package, "1", "--dir", out},
+        {"export", package, "0", "--dir", dir.filePath("missing")},
+        {"export", package, "0", "--dir", out, "--name", ""},
+        {"export", package, "0", "--dir", out, "--name", "../escape"},
+        {"export", package, "0", "--dir", out, "--name", "sub/name"},
+        {"export", package, "0", "--dir", out, "--format", "tiff"},
+        {"export", package, "0", "--dir", out, "--colors", "2"},
+        {"export", package, "0", "--dir", out, "--colors", "10"},
+        {"export", package, "0", "--dir", out, "--quality", "0"},
+        {"export", package, "0", "--dir", out, "--level", "10"},
+        {"export", package, "0", "--dir", out, "--transparent", "yes"},
+        {"export", package, "0", "--dir", out, "--optimize", "shrink"},
+        {"export", package, "0", "--dir", out, "--name"},
+        {"export", package, "0", "--dir", out, "--size", "3"},
+    };
+    for (const QStringList& args : cases) {
+        const Outcome run = Cli(args);
+        EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    }
+    EXPECT_TRUE(Files().isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).contains("animated.bpk"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(ExportCommand, RenderWritesPngWithTheSamePixelsAsBmp) {
+    const QString bmp = dir.filePath("over.bmp"), png = dir.filePath("over.png");
+    ASSERT_EQ(Cli({"render", package, "0", "--stage", "over", "-o", bmp}).exitCode, 0);
+    const Outcome run = Cli({"render", package, "0", "--stage", "over", "-o", png});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(ReadAll(png).startsWith("\x89PNG"));
+    const QImage fromBmp(bmp), fromPng(png);
+    ASSERT_EQ(fromPng.size(), QSize(60, 20));
+    EXPECT_EQ(fromPng.convertToFormat(QImage::Format_RGB32), fromBmp.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(Cli({"render", package, "0", "-o", dir.filePath("over.jpg")}).exitCode, 1);
+}
+
+} // namespace
+} // namespace orvel
