@@ -84,6 +84,10 @@ void TInspectorHost::ShowItemMessage(const QString& text) {
 
 // --- TInspectoredItems ---
 
+TInspectoredItems::~TInspectoredItems() {
+    if (OwnerInspector) OwnerInspector->ItemDestroyed(*this);
+}
+
 QString TInspectoredItems::ValueAsString() const { return GetPresentValue(); }
 
 void TInspectoredItems::SetValueAsString(const QString& value) { SetNewValue(value); }

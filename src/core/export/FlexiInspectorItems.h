@@ -7,6 +7,7 @@
 // TInspectorHost, so they are tested without a screen.
 
 #include "base/Color.h"
+#include "templates/TemplateTypes.h"
 
 #include <QImage>
 #include <QString>
@@ -38,6 +39,8 @@ public:
     virtual void Update() = 0;
     virtual void BeforeItemChange(TInspectoredItems& item) { (void)item; }
     virtual TInspectoredItems* ItemAsCode(const QString& codeName) const = 0;
+    // An item that is being freed leaves the inspector that shows it.
+    virtual void ItemDestroyed(TInspectoredItems& item) { (void)item; }
     // The inspector's own (Czech, untranslated) messages; shown through the core's message sink.
     virtual void ShowItemMessage(const QString& text);
     // Dialogs belong to the widget; the defaults answer "cancelled".
@@ -65,12 +68,10 @@ struct TDisablingItem {
     QString EnablingValues;
 };
 
-enum TFontStyle { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
-
 class TInspectoredItems {
 public:
     TInspectoredItems() = default;
-    virtual ~TInspectoredItems() = default;
+    virtual ~TInspectoredItems();
     TInspectoredItems(const TInspectoredItems&) = delete;
     TInspectoredItems& operator=(const TInspectoredItems&) = delete;
 
@@ -94,7 +95,7 @@ public:
     TColor ColorColValue = clWhite;
     QString FontName;
     int FontSize = 8;
-    int FontStyles = 0; // TFontStyle bits
+    int FontStyles = 0; // TFontStyleBit bits
     TColor FontColorName = clBlack;
     TColor FontColorValue = clBlack;
     TColor FontColorNameIgnored = RGB(128, 128, 0);

@@ -296,7 +296,8 @@ QByteArray EncodeOutputText(const QString& text, bool script) {
             continue;
         }
         const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        if (!pair && FromAnsi(ToAnsi(QString(c))) == QString(c)) {
+        // Scripts stay plain ASCII: a page in any character set reads them the same.
+        if (!script && !pair && FromAnsi(ToAnsi(QString(c))) == QString(c)) {
             safe += c;
             continue;
         }

@@ -67,7 +67,8 @@ bool ReadTemplateLines(const QString& fileName, QStringList& lines);
 
 // The bytes of `text` in the 8-bit code page, each line ending with CR LF.
 // Characters the code page lacks are written as character references in a
-// page, and as \u escapes in a script, so nothing turns into "?".
+// page, so nothing turns into "?"; a script is kept ASCII, with \u escapes
+// for everything else.
 QByteArray EncodeOutputText(const QString& text, bool script);
 
 // A folder name from TemplateDef.ini that stays inside its base folder: no

@@ -47,10 +47,10 @@ TEST_F(TemplateRun, CzechRegionDropsTheScriptHintsAndKeepsCzechLettersIntact) {
     SetRegion("cz");
     const QString text = QStringLiteral("<p>[<#TAG_HOWTOENABLESCRIPTS1_CZ>|<#TAG_HOWTOENABLESCRIPTS2_CZ>] <#ORVELPROMOTE></p>");
     EXPECT_EQ(Run(text, 1), QStringList{QStringLiteral("<p>[|] Vytvo&#345;eno s pomocí </p>")});
-    // The code page has no "ř": a page gets a character reference, a script an escape.
+    // The code page has no "ř": a page gets a character reference; a script stays ASCII.
     EXPECT_TRUE(bytes.contains("pomoc\xED "));
     EXPECT_EQ(Run(QStringLiteral("var s = '<#ORVELPROMOTE>';"), 1, {}, nullptr, QStringLiteral("menu.js")),
-              QStringList{QStringLiteral("var s = 'Vytvo\\u0159eno s pomocí ';")});
+              QStringList{QStringLiteral("var s = 'Vytvo\\u0159eno s pomoc\\u00ed ';")});
 }
 
 TEST_F(TemplateRun, TwoUniqueTagsGiveOneCopyPerButton) {
