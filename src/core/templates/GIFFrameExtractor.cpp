@@ -117,6 +117,7 @@ bool TGifFrameExtractor::AssignGIF(const QByteArray& gifData, QString* error) {
     TGifDocument gif;
     if (!ReadGif(gifData, gif, {}, error)) {
         ClearAllBitmaps();
+        GIF = TGifDocument();
         return false;
     }
     if (!AssignGIF(gif)) {
