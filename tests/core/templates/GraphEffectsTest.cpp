@@ -125,7 +125,7 @@ TEST_F(GraphEffects, AverageColorShiftsThenAveragesWhatIsInsideTheBitmap) {
 // ---------------------------------------------------------------- filters
 
 int Filtered(int ring, int centre, int divisor, int ringValue, int centreValue) {
-    return (8 * ring * ringValue + centre * centreValue) / divisor;
+    return std::clamp((8 * ring * ringValue + centre * centreValue) / divisor, 0, 255);
 }
 
 TEST_F(GraphEffects, FilterRectUsesThePresetWeightsAndDivisor) {
@@ -133,8 +133,17 @@ TEST_F(GraphEffects, FilterRectUsesThePresetWeightsAndDivisor) {
         TFilterPreset preset;
         int ringValue, centreValue;
     } cases[] = {
-        {fkStrongBlur, 0, 255}, {fkStrongBlur, 255, 0}, {fkStrongBlur, 37, 211},
-        {fkSoftBlur, 0, 255},   {fkSoftBlur, 255, 0},   {fkSoftBlur, 37, 211},
+        {fkStrongBlur, 0, 255},
+        {fkStrongBlur, 255, 0},
+        {fkStrongBlur, 37, 211},
+        {fkSoftBlur, 0, 255},
+        {fkSoftBlur, 255, 0},
+        {fkSoftBlur, 37, 211},
+        // Other kernels of the same shape, negative weights clamped.
+        {{2, 4, 20}, 0, 255},
+        {{2, 4, 20}, 255, 255},
+        {{-1, 9, 1}, 100, 200},
+        {{-1, 9, 1}, 200, 100},
     };
     for (const auto& c : cases) {
         Bitmap b = Uniform(3, 3, RGB(c.ringValue, c.ringValue, c.ringValue));
