@@ -11,3 +11,6 @@ cmake --build "$build_dir" -j "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
+
+# The exported pages in headless Chromium.
+ORVEL_BUILD_DIR="$build_dir" node --test tests/browser/

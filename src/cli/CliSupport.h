@@ -32,6 +32,7 @@ int RunResave(const QStringList& args);
 int RunExtract(const QStringList& args);
 int RunPicture(const QStringList& args);
 int RunRender(const QStringList& args);
+int RunMenu(const QStringList& args);
 int RunExport(const QStringList& args);
 
 } // namespace orvel::cli

@@ -24,6 +24,9 @@ const Command kCommands[] = {
     {"export", orvel::cli::RunExport,
      "export FILE INDEX --dir D   write a button's two images as an export does; --name, --format, --colors, "
      "--quality, --level, --transparent, --optimize"},
+    {"menu", orvel::cli::RunMenu,
+     "menu FILE INDEX -o DIR      a menu of buttons from a menu template; --template F or --script v|h, "
+     "--button \"CAPTION|URL|TARGET\", --set NAME=VALUE, --format, --name, --page; menu --list"},
 };
 
 // Qt's own notes about the session (runtime folder, platform plugin) are not

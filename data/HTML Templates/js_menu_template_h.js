@@ -1,0 +1,68 @@
+// <#JSFILENAME>: a bar of picture buttons side by side, drawn where this script
+// is included. Add it to your page with one line where the bar goes:
+//   <script src="<#JSFILENAME>"></script>
+// The button pictures are looked for in the folder of this script.
+(function () {
+  var script = document.currentScript;
+  var base = script && script.src ? script.src : document.baseURI;
+  var buttons = [];
+<#STARTCOPY>
+  buttons.push({ link: '<a <#XELID> href="#">', normal: '<#PASIVESHARENAME>', over: '<#ACTIVESHARENAME>', caption: '<#BUTTONCAPTION>', id: '<#MENUID>b<#UNIQUESEQ>_<#UNIQUESEQ>' });
+<#STOPCOPY>
+  var background = '<#XEL_RGB NAME="Bar colour" DEFAULT="#2F3E56">';
+  var padding = parseFloat('<#XEL_NUM NAME="Bar padding" DEFAULT="6">') || 0;
+  var gap = parseFloat('<#XEL_NUM NAME="Button gap" DEFAULT="4">') || 0;
+  var alignment = '<#XEL_LIST NAME="Button alignment" DEFAULT="left" VALUES="left;center;right">';
+
+  // The link and target the program wrote into the anchor tag of a button.
+  function attribute(tag, name) {
+    var found = new RegExp('\\s' + name + '="([^"]*)"', 'i').exec(tag);
+    return found ? found[1] : '';
+  }
+
+  var bar = document.createElement('nav');
+  bar.id = '<#MENUID>menu';
+  bar.setAttribute('aria-label', 'Menu');
+  bar.style.padding = padding + 'px';
+  bar.style.background = background;
+  bar.style.textAlign = alignment;
+  bar.style.fontSize = '0';
+
+  buttons.forEach(function (button, index) {
+    var link = document.createElement('a');
+    link.id = button.id;
+    link.setAttribute('href', attribute(button.link, 'href') || '#');
+    var target = attribute(button.link, 'target');
+    if (target) link.target = target;
+    link.style.display = 'inline-block';
+    link.style.verticalAlign = 'middle';
+    link.style.marginRight = (index < buttons.length - 1 ? gap : 0) + 'px';
+
+    var img = document.createElement('img');
+    var normal = new URL(button.normal, base).href, over = new URL(button.over, base).href;
+    img.src = normal;
+    img.alt = button.caption;
+    img.style.border = '0';
+    img.style.display = 'block';
+    new Image().src = over;
+
+    // The mouse-over picture while the button is pointed at or focused from the keyboard.
+    var pointed = false, focused = false;
+    function show() { img.src = pointed || focused ? over : normal; }
+    link.addEventListener('mouseenter', function () { pointed = true; show(); });
+    link.addEventListener('mouseleave', function () { pointed = false; show(); });
+    link.addEventListener('focus', function () { focused = true; show(); });
+    link.addEventListener('blur', function () { focused = false; show(); });
+
+    link.appendChild(img);
+    bar.appendChild(link);
+  });
+
+  if (script && script.parentNode && script.parentNode !== document.head) {
+    script.parentNode.insertBefore(bar, script.nextSibling);
+  } else {
+    document.addEventListener('DOMContentLoaded', function () {
+      document.body.insertBefore(bar, document.body.firstChild);
+    });
+  }
+})();

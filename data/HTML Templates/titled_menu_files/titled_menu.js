@@ -1,0 +1,15 @@
+// Each button of a titled menu shows its mouse-over picture while it is
+// pointed at or focused from the keyboard.
+(function () {
+  var images = document.querySelectorAll('.titled-menu img[data-over]');
+  Array.prototype.forEach.call(images, function (img) {
+    var link = img.parentNode, normal = img.getAttribute('src'), over = img.getAttribute('data-over');
+    var pointed = false, focused = false;
+    new Image().src = over;
+    function show() { img.src = pointed || focused ? over : normal; }
+    link.addEventListener('mouseenter', function () { pointed = true; show(); });
+    link.addEventListener('mouseleave', function () { pointed = false; show(); });
+    link.addEventListener('focus', function () { focused = true; show(); });
+    link.addEventListener('blur', function () { focused = false; show(); });
+  });
+})();
