@@ -49,6 +49,8 @@ public:
     void StepDown();
     // Rebuilds the history menu; `popup` false only builds it (tests choose from it).
     QMenu* HistoryMenu(bool popup = true);
+    QSize sizeHint() const override { return {58, 21}; }
+    QSize minimumSizeHint() const override { return {40, 21}; }
 
     QLineEdit* ED;
     QToolButton* SPUp;
