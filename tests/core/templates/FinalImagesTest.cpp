@@ -206,6 +206,13 @@ TEST_F(FinalImages, FailuresReturnFalseAndRestoreTheTemplate) {
     written = QStringLiteral("untouched");
     EXPECT_FALSE(t->SaveAnimatedGIF(stPasive, Path("short"), nullptr, 8, 0, written));
     EXPECT_EQ(written, QStringLiteral("untouched"));
+
+    // Every frame is held as a whole button until the palette is made: frames
+    // that together exceed the composing budget are refused before drawing.
+    t->PictureFramesPasive = SourceGif({{kRed, 5}, {kGreen, 5}});
+    t->SetWidth(8192);
+    t->SetHeight(8192);
+    EXPECT_FALSE(t->SaveAnimatedGIF(stPasive, Path("huge"), nullptr, 8, 0, written));
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 
