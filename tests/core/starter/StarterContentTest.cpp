@@ -1,0 +1,282 @@
+// The starter content as a fresh installation gets it: generated once into a
+// temporary folder and read back the way the application reads it.
+#include "StarterContent.h"
+#include "base/BmpCodec.h"
+#include "templates/PictureFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QSet>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <memory>
+
+using namespace orvel;
+
+namespace {
+
+class StarterContent : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder = new QTemporaryDir();
+        QString error;
+        written = folder->isValid() && starter::WriteStarterContent(folder->path(), &error);
+        if (!written) ADD_FAILURE() << error.toStdString();
+    }
+    static void TearDownTestSuite() {
+        delete folder;
+        folder = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(written); }
+
+    static QString Path(const QString& relative) { return QDir(folder->path()).filePath(relative); }
+    static QStringList Files(const QString& relative, const QString& pattern) {
+        QStringList files;
+        QDirIterator it(Path(relative), {pattern}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        return files;
+    }
+    // Every shipped package, loaded from its file.
+    static std::vector<std::unique_ptr<TPackage>> Packages() {
+        std::vector<std::unique_ptr<TPackage>> packages;
+        for (const QString& file : Files(QStringLiteral("Packages"), QStringLiteral("*.bpk"))) {
+            auto package = std::make_unique<TPackage>();
+            EXPECT_TRUE(package->LoadPackageFromFile(file)) << file.toStdString();
+            packages.push_back(std::move(package));
+        }
+        return packages;
+    }
+
+    static QTemporaryDir* folder;
+    static bool written;
+};
+
+QTemporaryDir* StarterContent::folder = nullptr;
+bool StarterContent::written = false;
+
+Bitmap Render(TEasyButon& t, TStage stage, int width, int height) {
+    t.SetWidth(width);
+    t.SetHeight(height);
+    Bitmap image(width, height);
+    t.DrawMeAt(0, 0, image, stage);
+    return image;
+}
+
+// The mean difference of the colour channels of two pictures of one size.
+double MeanDifference(const Bitmap& a, const Bitmap& b) {
+    int64_t sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const TColor p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(GetRValue(p) - GetRValue(q)) + std::abs(GetGValue(p) - GetGValue(q)) +
+                   std::abs(GetBValue(p) - GetBValue(q));
+        }
+    return double(sum) / (3.0 * a.width() * a.height());
+}
+
+// Whether the w x h block at (ax, ay) of `a` equals the one at (bx, by) of `b`.
+bool SameBlock(const Bitmap& a, int ax, int ay, const Bitmap& b, int bx, int by, int w, int h) {
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (!SameColor(a.pixel(ax + x, ay + y), b.pixel(bx + x, by + y))) return false;
+    return true;
+}
+
+std::string Name(const TEasyButon& t) {
+    return t.ButtonName().toStdString();
+}
+
+} // namespace
+
+TEST_F(StarterContent, PackagesHoldARichLibraryWithTheDefaultAndTaggedOnes) {
+    const auto packages = Packages();
+    EXPECT_GE(packages.size(), 6u);
+    EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("Packages/%1.bpk").arg(starter::kDefaultPackageName))));
+    int templates = 0, tagNew = 0, tagFav = 0, pictures = 0, animated = 0;
+    QSet<int> effects;
+    for (const auto& package : packages) {
+        EXPECT_FALSE(package->IsCollection());
+        EXPECT_FALSE(package->Description().isEmpty());
+        tagNew += package->Tag() == ptNew;
+        tagFav += package->Tag() == ptFav;
+        for (const auto& t : package->TemplateList()) {
+            ++templates;
+            effects << t->FontEfectPasive() << t->FontEfectActive();
+            pictures += !t->PicturePasive.isEmpty();
+            animated += t->AnimatePicturePasive() || t->AnimatePictureActive();
+        }
+    }
+    EXPECT_GE(templates, 60);
+    EXPECT_EQ(tagNew, 1);
+    EXPECT_EQ(tagFav, 1);
+    EXPECT_EQ(effects.size(), 12) << "every caption effect should appear somewhere";
+    EXPECT_GE(pictures, 5);
+    EXPECT_GE(animated, 1);
+}
+
+TEST_F(StarterContent, EveryTemplateIsComplete) {
+    const QStringList families = QFontDatabase::families();
+    for (const auto& package : Packages()) {
+        for (const auto& t : package->TemplateList()) {
+            SCOPED_TRACE(Name(*t));
+            EXPECT_FALSE(t->ButtonName().isEmpty());
+            EXPECT_FALSE(t->ButtonDesc().isEmpty());
+            EXPECT_GT(t->TimeUpdated(), 0.0);
+            EXPECT_FALSE(t->BitmapPasive.isEmpty());
+            EXPECT_EQ(t->BitmapPasive.width(), t->BitmapActive.width());
+            EXPECT_EQ(t->BitmapPasive.height(), t->BitmapActive.height());
+            EXPECT_GE(t->Width(), 16);
+            EXPECT_LE(t->Width(), 500);
+            EXPECT_GE(t->Height(), 16);
+            EXPECT_LE(t->Height(), 120);
+            // A face that is not installed would quietly fall back to another.
+            EXPECT_TRUE(families.contains(t->FontPasive.Name)) << t->FontPasive.Name.toStdString();
+            EXPECT_TRUE(families.contains(t->FontActive.Name)) << t->FontActive.Name.toStdString();
+            if (t->ResizeStyle() == rsCopy) {
+                EXPECT_GE(t->Width(), t->GetMinWidth());
+                EXPECT_LT(t->RightCopyPixels(), t->BitmapPasive.width());
+                EXPECT_LT(t->TopCopyPixels(), t->BitmapPasive.height());
+            }
+        }
+    }
+}
+
+TEST_F(StarterContent, BothStagesRenderAtTheirSizeAndResizedAndDifferVisibly) {
+    for (const auto& package : Packages()) {
+        for (const auto& t : package->TemplateList()) {
+            SCOPED_TRACE(Name(*t));
+            const int w = t->Width(), h = t->Height();
+            const bool tall = t->ResizeConstraints() != rcHorizontal;
+            const struct {
+                int width, height;
+            } sizes[] = {{w, h}, {w + 57, tall ? h + 13 : h}, {std::max(w - 9, t->GetMinWidth() + 1), h}};
+            for (const auto& size : sizes) {
+                const Bitmap base = Render(*t, stPasive, size.width, size.height);
+                const Bitmap over = Render(*t, stActive, size.width, size.height);
+                ASSERT_EQ(base.width(), size.width);
+                ASSERT_EQ(over.height(), size.height);
+                // A mouse-over stage that looks like the base one gives no feedback.
+                EXPECT_GT(MeanDifference(base, over), 5.0) << size.width << " x " << size.height;
+            }
+        }
+    }
+}
+
+// Copy/Delete templates are cut where the material is the same across, so a
+// wider (or taller) button keeps its corners, borders and ends as drawn.
+TEST_F(StarterContent, ResizedCopyDeleteTemplatesKeepTheirCornersAndEnds) {
+    int checked = 0;
+    for (const auto& package : Packages()) {
+        for (const auto& t : package->TemplateList()) {
+            if (t->ResizeStyle() != rsCopy) continue;
+            SCOPED_TRACE(Name(*t));
+            ++checked;
+            // Only the material matters here.
+            t->SetTextPasive(QString());
+            t->SetTextActive(QString());
+            t->PicturePasive.clear();
+            t->PictureActive.clear();
+            const int mw = t->BitmapPasive.width(), mh = t->BitmapPasive.height();
+            const bool tall = t->ResizeConstraints() != rcHorizontal;
+            for (TStage stage : {stPasive, stActive}) {
+                const Bitmap original = Render(*t, stage, mw, mh);
+                const int W = mw + 61, H = tall ? mh + 17 : mh;
+                const Bitmap wide = Render(*t, stage, W, H);
+                const int halfW = mw / 2, halfH = mh / 2;
+                EXPECT_TRUE(SameBlock(wide, 0, 0, original, 0, 0, halfW, halfH)) << "top left";
+                EXPECT_TRUE(SameBlock(wide, W - halfW, 0, original, mw - halfW, 0, halfW, halfH))
+                    << "top right";
+                EXPECT_TRUE(SameBlock(wide, 0, H - halfH, original, 0, mh - halfH, halfW, halfH))
+                    << "bottom left";
+                EXPECT_TRUE(
+                    SameBlock(wide, W - halfW, H - halfH, original, mw - halfW, mh - halfH, halfW, halfH))
+                    << "bottom right";
+            }
+        }
+    }
+    EXPECT_GE(checked, 30);
+}
+
+TEST_F(StarterContent, ClipArtLoadsInEveryFormatAndSize) {
+    QSet<QString> symbols;
+    int transparent = 0;
+    for (int size : starter::kClipArtSizes) {
+        const QString folder = QStringLiteral("ClipArt/") + starter::ClipArtSizeFolder(size);
+        const QStringList files = Files(folder, QStringLiteral("*.*"));
+        QSet<QString> names;
+        for (const QString& file : files) {
+            SCOPED_TRACE(file.toStdString());
+            Bitmap picture;
+            TColor transparentColor = -1;
+            bool animated = true, canBeTransparent = false;
+            ASSERT_TRUE(LoadPictureFile(picture, transparentColor, file, animated, canBeTransparent));
+            EXPECT_EQ(picture.width(), size);
+            EXPECT_EQ(picture.height(), size);
+            EXPECT_FALSE(animated);
+            // The proposed see-through colour is the background around the symbol.
+            EXPECT_TRUE(SameColor(picture.pixel(0, 0), transparentColor) ||
+                        SameColor(picture.pixel(size - 1, size - 1), transparentColor));
+            // Without a transparency chunk a PNG proposes black.
+            transparent +=
+                QFileInfo(file).suffix() == QLatin1String("png") && !SameColor(transparentColor, clBlack);
+            names << QFileInfo(file).completeBaseName();
+        }
+        EXPECT_EQ(files.size(), 3 * names.size()) << "each symbol as PNG, GIF and BMP";
+        symbols.unite(names);
+    }
+    EXPECT_GE(symbols.size(), 60);
+    EXPECT_GT(transparent, 0);
+    for (const char* needed :
+         {"home", "mail", "phone", "search", "cart", "user", "info", "help", "download", "print", "star",
+          "check", "close", "calendar", "document", "folder", "lock", "gear", "heart"})
+        EXPECT_TRUE(symbols.contains(QLatin1String(needed))) << needed;
+}
+
+TEST_F(StarterContent, AnimatedClipArtIsDetectedAsAnimated) {
+    const QStringList files =
+        Files(QStringLiteral("ClipArt/") + starter::ClipArtAnimatedFolder(), QStringLiteral("*.gif"));
+    EXPECT_GE(files.size(), 8);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        Bitmap picture;
+        TColor transparentColor = -1;
+        bool animated = false, canBeTransparent = false;
+        ASSERT_TRUE(LoadPictureFile(picture, transparentColor, file, animated, canBeTransparent));
+        EXPECT_TRUE(animated);
+        TEasyButon t;
+        EXPECT_TRUE(t.StoreGIFFileToStream(file, stPasive));
+        EXPECT_GE(t.PictureGIFCountPasive(), 2);
+    }
+}
+
+TEST_F(StarterContent, DemoCollectionsAreCollectionListsOfAFewLinkedButtons) {
+    const QStringList files = Files(QStringLiteral("Demos"), QStringLiteral("*.bcx"));
+    EXPECT_GE(files.size(), 2);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        TPackage collection;
+        ASSERT_TRUE(collection.LoadPackageFromFile(file));
+        EXPECT_EQ(collection.Header.CollctionFlag, kCollectionFlag);
+        EXPECT_GE(collection.Count(), 4);
+        EXPECT_LE(collection.Count(), 6);
+        QSet<QString> links;
+        for (const auto& t : collection.TemplateList()) {
+            EXPECT_FALSE(t->TextPasive().isEmpty());
+            links << t->URL();
+        }
+        EXPECT_EQ(links.size(), collection.Count()) << "every button links somewhere else";
+    }
+}
+
+TEST_F(StarterContent, AboutPictureFillsTheAboutBox) {
+    Bitmap about;
+    ASSERT_TRUE(ReadBmpFile(Path(QStringLiteral("About.bmp")), about));
+    EXPECT_EQ(about.width(), 389);
+    EXPECT_EQ(about.height(), 180);
+}
