@@ -34,5 +34,6 @@ int RunPicture(const QStringList& args);
 int RunRender(const QStringList& args);
 int RunMenu(const QStringList& args);
 int RunExport(const QStringList& args);
+int RunSheet(const QStringList& args);
 
 } // namespace orvel::cli

@@ -27,6 +27,8 @@ const Command kCommands[] = {
     {"menu", orvel::cli::RunMenu,
      "menu FILE INDEX -o DIR      a menu of buttons from a menu template; --template F or --script v|h, "
      "--button \"CAPTION|URL|TARGET\", --set NAME=VALUE, --format, --name, --page; menu --list"},
+    {"sheet", orvel::cli::RunSheet,
+     "sheet FILE -o OUT.png       every template's base and mouse-over stage side by side; --columns, --scale"},
 };
 
 // Qt's own notes about the session (runtime folder, platform plugin) are not
