@@ -325,11 +325,13 @@ TEST(FormFontExt, ValuesOutsideOneToFortyKeepThePreviousOnes) {
 
 // ------------------------------------------------------------- material frame
 
+namespace {
 struct MaterialCase {
     int width, height;
     bool accepted;
     double scaleCoef;
 };
+} // namespace
 
 TEST(MaterialFrame, SizeLimitsScaleCoefficientAndLabel) {
     AppSandbox sandbox;
@@ -461,11 +463,13 @@ TEST(CutLineEditor, HandlePositionsStandForTheValues) {
     EXPECT_GE(editor.HandleHorz->geometry().bottom(), 10 + 40);
 }
 
+namespace {
 struct DragCase {
     bool horizontalLine;
     int pointer; // panel coordinate along the drag
     int value;
 };
+} // namespace
 
 TEST(CutLineEditor, DragFromTheGripIsClampedToTheImage) {
     const DragCase cases[] = {
@@ -518,10 +522,12 @@ TEST(CutLineEditor, PressOutsideTheGripDoesNotDrag) {
 
 // ------------------------------------------------------------- picture frame
 
+namespace {
 struct ScaleCase {
     int width, height, percent;
     int scaledWidth, scaledHeight;
 };
+} // namespace
 
 TEST(PictureFrame, SizePercentRoundsHalvesToEven) {
     const ScaleCase cases[] = {
@@ -542,10 +548,12 @@ TEST(PictureFrame, SizePercentRoundsHalvesToEven) {
     }
 }
 
+namespace {
 struct PercentCase {
     int width, height, storedWidth, storedHeight;
     int percent;
 };
+} // namespace
 
 TEST(PictureFrame, PercentFromTheStoredSize) {
     const PercentCase cases[] = {
