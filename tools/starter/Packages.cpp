@@ -191,8 +191,8 @@ std::unique_ptr<TPackage> Miravo() {
                                QStringLiteral("Download"), 140, 32);
         s.Base = Gel(Hex(0x4CC4C0), Hex(0x12807E));
         s.Over = Glowing(Gel(Hex(0x6FE0DA), Hex(0x17A09C)), Hex(0x9FF2EE));
-        s.Font = Caption(Qt::white, feDarkShadow);
-        s.FontOver = Caption(Qt::white, feDarkShadow);
+        s.Font = Caption(Qt::white, feDarkBorder);
+        s.FontOver = Caption(Qt::white, feDarkBorder);
         p.Add(s);
     }
     {
@@ -227,8 +227,8 @@ std::unique_ptr<TPackage> Miravo() {
                                QStringLiteral("Go"), 38, 38);
         s.Base = Glass(Hex(0xF07A5A), Hex(0xB8301A), TShape::Circle);
         s.Over = Glowing(Glass(Hex(0xFF9A78), Hex(0xD8452A), TShape::Circle), Hex(0xFFB49A));
-        s.Font = Caption(Qt::white, feDarkShadow, 10);
-        s.FontOver = Caption(Qt::white, feDarkShadow, 10);
+        s.Font = Caption(Qt::white, feDarkShadow, 11);
+        s.FontOver = Caption(Qt::white, feDarkShadow, 11);
         p.Add(s);
     }
     {
@@ -237,7 +237,7 @@ std::unique_ptr<TPackage> Miravo() {
                                QStringLiteral("Support"), 130, 30);
         s.Base = Glass(Hex(0x4C92DE), Hex(0x1657A8));
         s.Over = PushedIn(Glass(Hex(0x3A7CC8), Hex(0x1A5090)));
-        s.Font = Caption(Qt::white, feDarkShadow);
+        s.Font = Caption(Qt::white, feDarkBorder);
         s.FontOver = Caption(Hex(0xE8F2FF), feNormal);
         s.OverShift = {1, 1};
         p.Add(s);
@@ -247,6 +247,7 @@ std::unique_ptr<TPackage> Miravo() {
             Button(QStringLiteral("Miravo Menu Bar"),
                    QStringLiteral("A plain blue glass bar for menus; any size stretches it smoothly."),
                    QStringLiteral("Our company"), 170, 28);
+        s.Transparent = false; // it covers its whole rectangle
         s.Resize = rsStretch;
         s.Constraints = rcBoth;
         s.MaterialWidth = 24;
@@ -284,8 +285,8 @@ std::unique_ptr<TPackage> GlassAndGel() {
             QLatin1String(g.text), 130, 32);
         s.Base = Gel(Hex(g.top), Hex(g.bottom));
         s.Over = Glowing(Gel(Hex(g.overTop), Hex(g.overBottom)), WithAlpha(Hex(g.overTop), 0.7));
-        s.Font = Caption(Qt::white, feDarkShadow, 10);
-        s.FontOver = Caption(Qt::white, feDarkShadow, 10);
+        s.Font = Caption(Qt::white, feDarkBorder, 10);
+        s.FontOver = Caption(Qt::white, feDarkBorder, 10);
         p.Add(s);
     }
     {
@@ -309,8 +310,8 @@ std::unique_ptr<TPackage> GlassAndGel() {
         s.RecolorOver = csTonize;
         s.RecolorColorOver = Hex(0x8CC0FF);
         s.BrightnessOver = 150;
-        s.Font = Caption(Qt::white, feDarkShadow);
-        s.FontOver = Caption(Qt::white, feDarkShadow);
+        s.Font = Caption(Qt::white, feDarkBorder);
+        s.FontOver = Caption(Qt::white, feDarkBorder);
         p.Add(s);
     }
     {
@@ -343,8 +344,8 @@ std::unique_ptr<TPackage> GlassAndGel() {
                    QStringLiteral("A round blue gel button with an info symbol."), QString(), 36, 36);
         s.Base = Gel(Hex(0x6AB4F5), Hex(0x1160B8), TShape::Circle);
         s.Over = Glowing(Gel(Hex(0x8CCBFF), Hex(0x1C78D8), TShape::Circle), Hex(0x9CD2FF));
-        s.Font = Caption(Qt::white, feDarkShadow);
-        s.FontOver = Caption(Qt::white, feDarkShadow);
+        s.Font = Caption(Qt::white, feDarkBorder);
+        s.FontOver = Caption(Qt::white, feDarkBorder);
         s.Symbol = QStringLiteral("info");
         s.SymbolAlign = taCenter;
         s.SymbolMargin = {0, 0};
@@ -357,8 +358,8 @@ std::unique_ptr<TPackage> GlassAndGel() {
                    QStringLiteral("A round green gel button with a play symbol."), QString(), 36, 36);
         s.Base = Gel(Hex(0x7CD67A), Hex(0x1E8A2A), TShape::Circle);
         s.Over = Glowing(Gel(Hex(0x9CEE96), Hex(0x26A836), TShape::Circle), Hex(0xB0F4AA));
-        s.Font = Caption(Qt::white, feDarkShadow);
-        s.FontOver = Caption(Qt::white, feDarkShadow);
+        s.Font = Caption(Qt::white, feDarkBorder);
+        s.FontOver = Caption(Qt::white, feDarkBorder);
         s.Symbol = QStringLiteral("play");
         s.SymbolAlign = taCenter;
         s.SymbolMargin = {1, 0};
@@ -472,6 +473,7 @@ std::unique_ptr<TPackage> MetalAndChrome() {
             Button(QStringLiteral("Silver Bar"),
                    QStringLiteral("A plain silver bar for menus; stretches smoothly to any size."),
                    QStringLiteral("Catalogue"), 160, 26);
+        s.Transparent = false; // it covers its whole rectangle
         s.Resize = rsStretch;
         s.Constraints = rcBoth;
         s.MaterialWidth = 24;
@@ -572,6 +574,7 @@ std::unique_ptr<TPackage> FlatAndModern() {
         TButtonSpec s = Button(QStringLiteral("Accent Bar"),
                                QStringLiteral("A light item with an orange accent bar; for vertical menus."),
                                QStringLiteral("Our services"), 170, 30);
+        s.Transparent = false; // it covers its whole rectangle
         s.Constraints = rcBoth;
         s.Base = Flat(Hex(0xF1F3F5), TShape::Rect);
         s.Base.Stripe = Hex(0xE07B24);
@@ -658,7 +661,7 @@ TButtonSpec TabButton(const QString& name, const QString& description, const QSt
     s.Base = Tab(Hex(0xF6F8FA), Hex(0xDCE2E8), Hex(0xA4AEB8), accent, shape);
     s.Over = Tab(Lighten(accent, 0.2), accent, accentDark, accent, shape);
     s.Font = Caption(Hex(0x3A4450), feNormal);
-    s.FontOver = Caption(Qt::white, feDarkShadow);
+    s.FontOver = Caption(Qt::white, feDarkBorder);
     s.Margin = {0, -1};
     s.OverShift = {0, 0};
     return s;
@@ -710,8 +713,8 @@ std::unique_ptr<TPackage> TabsAndBars() {
         s.Over = Tab(Hex(0xC2A8FF), Hex(0x8458D8), Hex(0x4A2A88), Hex(0x4A2A88), TShape::Tab, 7);
         s.Over.Finish = TFinish::Glass;
         s.Over.Gloss = true;
-        s.Font = Caption(Qt::white, feDarkShadow);
-        s.FontOver = Caption(Hex(0xFFF6B0), feDarkShadow);
+        s.Font = Caption(Qt::white, feDarkBorder);
+        s.FontOver = Caption(Hex(0xFFF6B0), feDarkBorder);
         p.Add(s);
     }
     {
@@ -731,6 +734,7 @@ std::unique_ptr<TPackage> TabsAndBars() {
         TButtonSpec s = Button(QStringLiteral("Menu Item Light"),
                                QStringLiteral("A vertical menu item; a blue marker appears under the mouse."),
                                QStringLiteral("Company profile"), 180, 28);
+        s.Transparent = false; // it covers its whole rectangle
         s.Constraints = rcBoth;
         s.Base = Flat(Hex(0xF7F8FA), TShape::Rect);
         s.Base.Border = Hex(0xE0E4E8);
@@ -748,6 +752,7 @@ std::unique_ptr<TPackage> TabsAndBars() {
         TButtonSpec s = Button(QStringLiteral("Menu Item Dark"),
                                QStringLiteral("A dark sidebar item with an arrow; green under the mouse."),
                                QStringLiteral("Dashboard"), 180, 30);
+        s.Transparent = false; // it covers its whole rectangle
         s.Constraints = rcBoth;
         s.Background = RGB(0x23, 0x28, 0x30);
         s.Base = Flat(Hex(0x2E343D), TShape::Rect);
@@ -790,9 +795,9 @@ std::unique_ptr<TPackage> ArrowsAndIcons() {
             Button(name, QStringLiteral("Rounded glass with %1 symbol.").arg(what), text, 140, 32);
         s.Base = Glass(top, bottom, TShape::RoundRect, 5);
         s.Over =
-            Glowing(Lit(Glass(top, bottom, TShape::RoundRect, 5), 0.22), WithAlpha(Lighten(top, 0.3), 0.7));
-        s.Font = Caption(Qt::white, feDarkShadow);
-        s.FontOver = Caption(Qt::white, feDarkShadow);
+            Glowing(Lit(Glass(top, bottom, TShape::RoundRect, 5), 0.15), WithAlpha(Lighten(top, 0.3), 0.7));
+        s.Font = Caption(Qt::white, feDarkBorder);
+        s.FontOver = Caption(Qt::white, feDarkBorder);
         s.Symbol = symbol;
         s.SymbolSize = 18;
         s.SymbolMargin = {9, 0};
@@ -843,8 +848,8 @@ std::unique_ptr<TPackage> ArrowsAndIcons() {
                                QStringLiteral("Next"), 100, 30);
         s.Base = Glass(Hex(0x5DBB63), Hex(0x22803A), TShape::Arrow, 5);
         s.Over = Lit(Glass(Hex(0x5DBB63), Hex(0x22803A), TShape::Arrow, 5), 0.25);
-        s.Font = Caption(Qt::white, feDarkShadow);
-        s.FontOver = Caption(Qt::white, feDarkShadow);
+        s.Font = Caption(Qt::white, feDarkBorder);
+        s.FontOver = Caption(Qt::white, feDarkBorder);
         s.Margin = {-6, 0};
         p.Add(s);
     }
@@ -923,6 +928,7 @@ std::unique_ptr<TPackage> ClassicAndRetro() {
             Button(QStringLiteral("Classic Raised"),
                    QStringLiteral("A grey bevelled desktop button that is pushed in under the mouse."),
                    QStringLiteral("OK"), 90, 26);
+        s.Transparent = false; // it covers its whole rectangle
         s.Constraints = rcBoth;
         TLook raised = Flat(Hex(0xD8D4CC), TShape::Rect);
         raised.Border = Hex(0x404040);
@@ -984,6 +990,7 @@ std::unique_ptr<TPackage> ClassicAndRetro() {
         TButtonSpec s =
             Button(QStringLiteral("Blueprint"), QStringLiteral("Blueprint paper with a white drawn frame."),
                    QStringLiteral("Projects"), 130, 32);
+        s.Transparent = false; // it covers its whole rectangle
         s.Constraints = rcBoth;
         s.Base = Flat(Hex(0x1E5C9E), TShape::Rect);
         s.Base.Border = Hex(0xD8E8F8);
@@ -1000,7 +1007,7 @@ std::unique_ptr<TPackage> ClassicAndRetro() {
                                QStringLiteral("Groovy"), 130, 32);
         s.Base = Glass(Hex(0xFFB347), Hex(0xE8503A), TShape::Pill);
         s.Over = Glass(Hex(0xFFD070), Hex(0xF06A30), TShape::Pill);
-        s.Font = Caption(Hex(0x8A2A10), feGradientVerticalSwap, 12, kSerif);
+        s.Font = Caption(Hex(0x5A1A08), feGradientVerticalSwap, 12, kSerif);
         s.FontOver = Caption(Hex(0x6A1A08), feGradientElyptic, 12, kSerif);
         p.Add(s);
     }
@@ -1029,7 +1036,7 @@ std::unique_ptr<TPackage> ClassicAndRetro() {
         s.Over.Border = Hex(0xB8862B);
         s.Over.BorderWidth = 2;
         s.Over.Bevel = true;
-        s.Font = Caption(Hex(0x8A7A5A), feLightBorder, 10, kSerif);
+        s.Font = Caption(Hex(0x6A5A3A), feLightBorder, 10, kSerif);
         s.FontOver = Caption(Hex(0x6A4A0A), feLightBorder, 10, kSerif);
         p.Add(s);
     }

@@ -6,9 +6,21 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+namespace {
+
+// Qt's notes about the session (runtime folder, platform plugin) would only
+// clutter the build's output.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "orvel-make-starter: %s\n", qPrintable(message));
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     // Drawing text needs a Gui application, never a screen.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQtMessages);
     QGuiApplication app(argc, argv);
     orvel::RegisterBundledFonts();
     const QStringList args = QCoreApplication::arguments();
