@@ -3,9 +3,15 @@
 # the copy there is still exactly what an earlier build laid down (recorded in
 # a manifest of hashes). A user's own packages and edited files survive a rebuild.
 #
-# cmake -DSOURCE=<data folder> -DTARGET=<bin folder> -P LayData.cmake
+# cmake -DSOURCE=<data folder> -DTARGET=<bin folder> [-DMANIFEST=<name>] -P LayData.cmake
+#
+# Each source folder laid into the same target keeps a manifest of its own
+# (MANIFEST, a file name in the target), so that one never forgets what another laid.
 
-set(manifest "${TARGET}/.orvel-data-manifest")
+if(NOT DEFINED MANIFEST)
+  set(MANIFEST ".orvel-data-manifest")
+endif()
+set(manifest "${TARGET}/${MANIFEST}")
 set(recorded "")
 if(EXISTS "${manifest}")
   file(STRINGS "${manifest}" recorded)

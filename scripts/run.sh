@@ -9,12 +9,6 @@ build_dir=${ORVEL_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build_dir" -j "$(nproc)" >/dev/null
 
-# Until starter packages ship, make sure there is at least one package to open.
-packages="$build_dir/bin/Packages"
-if ! compgen -G "$packages/*.bpk" >/dev/null; then
-  "$build_dir/bin/orvel-make-sample" "$packages/Sample buttons.bpk"
-fi
-
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "run.sh: no display found (DISPLAY / WAYLAND_DISPLAY); start it from a desktop session or under xvfb-run." >&2
   exit 1
