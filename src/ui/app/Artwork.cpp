@@ -239,4 +239,37 @@ QPixmap ProductLogo() {
     return logo;
 }
 
+QPixmap QuestionPicture() {
+    static QPixmap picture;
+    if (picture.isNull()) {
+        picture = QPixmap(48, 48);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        // A soft shadow under the badge, then the badge shaded from light above to deep blue below.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 40));
+        p.drawEllipse(QPointF(24.5, 26), 21, 21);
+        QLinearGradient body(0, 3, 0, 45);
+        body.setColorAt(0, QColor(0x6A, 0xB4, 0xF5));
+        body.setColorAt(1, QColor(0x10, 0x5A, 0xB4));
+        p.setPen(QPen(QColor(0x0A, 0x40, 0x84), 1.5));
+        p.setBrush(body);
+        p.drawEllipse(QPointF(24, 24), 20, 20);
+        QLinearGradient gloss(0, 5, 0, 24);
+        gloss.setColorAt(0, QColor(255, 255, 255, 170));
+        gloss.setColorAt(1, QColor(255, 255, 255, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(gloss);
+        p.drawEllipse(QRectF(10, 6, 28, 18));
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setBold(true);
+        f.setPixelSize(28);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(4, 4, 40, 40), Qt::AlignCenter, QStringLiteral("?"));
+    }
+    return picture;
+}
+
 } // namespace orvel::ui

@@ -23,5 +23,7 @@ QPixmap ToolbarPicture(TToolbarPicture picture, bool mouseOver);
 QPixmap TagIcon(int tag);
 // The product logo at the left of the top panel (about 76 x 52).
 QPixmap ProductLogo();
+// The 48 x 48 picture of the overwrite question: a round blue badge with a question mark.
+QPixmap QuestionPicture();
 
 } // namespace orvel::ui

@@ -1,11 +1,11 @@
 #include "Form_FileDialog.h"
 
+#include "Artwork.h"
 #include "shell/Configuration.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 namespace orvel::ui {
 
@@ -21,7 +21,7 @@ TFileDlg::TFileDlg(QWidget* parent) : QDialog(parent) {
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1 = new QLabel(this);
     Image1->setGeometry(304, 14, 48, 48);
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(48, 48));
+    Image1->setPixmap(QuestionPicture());
 
     const struct {
         QPushButton** button;
