@@ -219,6 +219,10 @@ Bitmap DrawMaterial(const TLook& look, int w, int h, int pad, TColor background)
             }
         }
         Blur(halo, look.Glow.isValid() ? 4 : 3);
+        // The faint tail of the blur would come out nearly, but not exactly,
+        // the background colour: a pale fringe wherever the button is shown
+        // transparent over another colour. It is cut off.
+        CutFaintPixels(halo, 24);
         QPainter p(&image);
         p.drawImage(0, 0, halo);
     }

@@ -96,6 +96,15 @@ void Blur(QImage& image, int radius) {
     }
 }
 
+void CutFaintPixels(QImage& image, int alpha) {
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) < alpha) line[x] = 0;
+    }
+}
+
 Bitmap Flatten(const QImage& image, TColor background) {
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(FromTColor(background));

@@ -23,6 +23,9 @@ QImage Canvas(int width, int height);
 // Three box-blur passes over every channel (close to a Gaussian).
 void Blur(QImage& image, int radius);
 
+// Pixels less opaque than `alpha` become fully transparent.
+void CutFaintPixels(QImage& image, int alpha);
+
 // The drawing over a solid colour.
 Bitmap Flatten(const QImage& image, TColor background);
 // The drawing for a picture whose exact `key` colour means "see-through":
