@@ -77,6 +77,8 @@ int RunSheet(const QStringList& args) {
     for (int i = 0; i < package.Count(); ++i) {
         TEasyButon& t = *package.Templates(i);
         Pair pair{t.ButtonName(), Stage(t, stPasive), Stage(t, stActive)};
+        // A collection's buttons mostly share one template; their place and link tell them apart.
+        if (package.IsCollection()) pair.name = QStringLiteral("%1. %2").arg(i + 1).arg(t.URL());
         if (pair.name.isEmpty()) pair.name = QStringLiteral("#%1").arg(i);
         widest = std::max({widest, pair.base.width(), pair.over.width()});
         tallest = std::max({tallest, pair.base.height(), pair.over.height()});
@@ -117,7 +119,9 @@ int RunSheet(const QStringList& args) {
     p.setFont(labelFont);
     p.setPen(QColor(0x5A, 0x64, 0x70));
     p.drawText(QRect(pad, 24, int(sheetW) - 2 * pad, 16), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("%1 templates. Each: base button, then mouse-over button.").arg(count));
+               QStringLiteral("%1 %2. Each: base button, then mouse-over button.")
+                   .arg(count)
+                   .arg(package.IsCollection() ? QStringLiteral("buttons") : QStringLiteral("templates")));
 
     for (int i = 0; i < count; ++i) {
         const Pair& pair = pairs[size_t(i)];
