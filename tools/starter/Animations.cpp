@@ -57,11 +57,14 @@ TAnimation Spinner(int size, const QColor& mono) {
     return a;
 }
 
-TAnimation Turning(const QString& symbol, int size, const QColor& mono) {
+// One turn through `period` degrees, after which the symbol looks as it
+// started (a gear of eight teeth repeats every 45 degrees); steps larger than
+// half a tooth would seem to turn backwards.
+TAnimation Turning(const QString& symbol, int size, const QColor& mono, double period, int frames) {
     TAnimation a;
     a.Delay = 6;
-    for (int f = 0; f < 12; ++f)
-        a.Frames.push_back(Posed(symbol, size, mono, f * 30));
+    for (int f = 0; f < frames; ++f)
+        a.Frames.push_back(Posed(symbol, size, mono, f * period / frames));
     return a;
 }
 
@@ -70,7 +73,7 @@ TAnimation Swinging(const QString& symbol, int size, const QColor& mono) {
     a.Delay = 6;
     for (int f = 0; f < 10; ++f) {
         // Rings a few times, then rests.
-        const double swing = f < 6 ? 16 * std::sin(f * M_PI / 1.5) * (1 - f / 7.0) : 0;
+        const double swing = f < 6 ? 22 * std::sin(f * M_PI / 1.5) * (1 - f / 7.0) : 0;
         a.Frames.push_back(Posed(symbol, size, mono, swing));
     }
     return a;
@@ -92,7 +95,7 @@ TAnimation Bouncing(const QString& symbol, int size, const QColor& mono, bool si
         // A bounce is a parabola in time.
         const double t = double(f) / frames;
         const double lift = 4 * t * (1 - t);
-        const QPointF shift = sideways ? QPointF(-2.5 + 5 * lift, 0) : QPointF(0, 4 - 9 * lift);
+        const QPointF shift = sideways ? QPointF(-3 + 7 * lift, 0) : QPointF(0, 4 - 9 * lift);
         a.Frames.push_back(Posed(symbol, size, mono, 0, sideways ? 0.9 : 0.72, shift));
     }
     return a;
@@ -153,8 +156,9 @@ struct TMaker {
 const std::vector<TMaker>& Makers() {
     static const std::vector<TMaker> makers = {
         {"spinner", Spinner},
-        {"refresh-spin", [](int s, const QColor& m) { return Turning(QStringLiteral("refresh"), s, m); }},
-        {"gear-spin", [](int s, const QColor& m) { return Turning(QStringLiteral("gear"), s, m); }},
+        {"refresh-spin",
+         [](int s, const QColor& m) { return Turning(QStringLiteral("refresh"), s, m, 360, 12); }},
+        {"gear-spin", [](int s, const QColor& m) { return Turning(QStringLiteral("gear"), s, m, 45, 6); }},
         {"star-twinkle", Twinkling},
         {"new-blink", [](int s, const QColor& m) { return Blinking(QStringLiteral("new"), s, m, 45); }},
         {"mail-blink", [](int s, const QColor& m) { return Blinking(QStringLiteral("mail"), s, m, 50); }},
