@@ -24,9 +24,12 @@ QJsonArray AttributesJson(const THtmlLayer& layer) {
     QJsonArray attributes;
     for (const auto& item : layer.Attributes) {
         QString kind = QStringLiteral("text");
-        if (dynamic_cast<const TItemRGBColor*>(item.get())) kind = QStringLiteral("color");
-        else if (dynamic_cast<const TItemNumber*>(item.get())) kind = QStringLiteral("number");
-        else if (dynamic_cast<const TItemStringList*>(item.get())) kind = QStringLiteral("list");
+        if (dynamic_cast<const TItemRGBColor*>(item.get()))
+            kind = QStringLiteral("color");
+        else if (dynamic_cast<const TItemNumber*>(item.get()))
+            kind = QStringLiteral("number");
+        else if (dynamic_cast<const TItemStringList*>(item.get()))
+            kind = QStringLiteral("list");
         QJsonObject attribute{{"name", item->Name}, {"kind", kind}, {"value", item->GetDocumentValue()}};
         if (const auto* list = dynamic_cast<const TItemStringList*>(item.get()))
             attribute[QStringLiteral("values")] = QJsonArray::fromStringList(list->SL);
@@ -53,7 +56,8 @@ int ListTemplates() {
     const TTemplateDefinitions definitions = LoadTemplateDefinitions(folder);
     QJsonArray scripts;
     for (const QString& file : {kVerticalScriptTemplate, kHorizontalScriptTemplate})
-        scripts.append(QJsonObject{{"file", file}, {"attributes", AttributesJson(*LoadScriptLayer(folder, file))}});
+        scripts.append(
+            QJsonObject{{"file", file}, {"attributes", AttributesJson(*LoadScriptLayer(folder, file))}});
     const QJsonObject all{{"folder", folder},
                           {"normal", LayersJson(definitions.Normal)},
                           {"tab", LayersJson(definitions.Tab)},
@@ -63,7 +67,8 @@ int ListTemplates() {
 }
 
 TPictureFormat FormatOption(const QString& value) {
-    const QStringList names = {QStringLiteral("gif"), QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("bmp")};
+    const QStringList names = {QStringLiteral("gif"), QStringLiteral("png"), QStringLiteral("jpg"),
+                               QStringLiteral("bmp")};
     const int index = int(names.indexOf(value.toLower()));
     if (index < 0) throw CliError(QStringLiteral("menu: --format is gif, png, jpg or bmp"));
     return TPictureFormat(index);
@@ -93,19 +98,29 @@ int RunMenu(const QStringList& args) {
         }
         if (i + 1 >= args.size()) throw CliError(QStringLiteral("menu: %1 needs a value").arg(arg));
         const QString value = args[++i];
-        if (arg == QLatin1String("-o") || arg == QLatin1String("--dir")) outDir = value;
-        else if (arg == QLatin1String("--template")) templateFile = value;
-        else if (arg == QLatin1String("--script")) script = value;
-        else if (arg == QLatin1String("--button")) buttons << value;
-        else if (arg == QLatin1String("--set")) settings << value;
-        else if (arg == QLatin1String("--name")) name = PlainName(arg, value);
-        else if (arg == QLatin1String("--page")) page = PlainName(arg, value);
-        else if (arg == QLatin1String("--format")) format = FormatOption(value);
-        else throw CliError(QStringLiteral("menu: unknown option ") + arg);
+        if (arg == QLatin1String("-o") || arg == QLatin1String("--dir"))
+            outDir = value;
+        else if (arg == QLatin1String("--template"))
+            templateFile = value;
+        else if (arg == QLatin1String("--script"))
+            script = value;
+        else if (arg == QLatin1String("--button"))
+            buttons << value;
+        else if (arg == QLatin1String("--set"))
+            settings << value;
+        else if (arg == QLatin1String("--name"))
+            name = PlainName(arg, value);
+        else if (arg == QLatin1String("--page"))
+            page = PlainName(arg, value);
+        else if (arg == QLatin1String("--format"))
+            format = FormatOption(value);
+        else
+            throw CliError(QStringLiteral("menu: unknown option ") + arg);
     }
     if (positional.size() != 2) throw CliError(QStringLiteral("menu needs FILE and INDEX (or --list)"));
     if (outDir.isEmpty()) throw CliError(QStringLiteral("menu needs -o DIR"));
-    if (templateFile.isEmpty() == script.isEmpty()) throw CliError(QStringLiteral("menu needs --template FILE or --script v|h"));
+    if (templateFile.isEmpty() == script.isEmpty())
+        throw CliError(QStringLiteral("menu needs --template FILE or --script v|h"));
     if (buttons.isEmpty()) buttons << QStringLiteral("Home|index.html|");
 
     // The chosen template with its declared attributes, as the chooser holds them.
@@ -114,14 +129,19 @@ int RunMenu(const QStringList& args) {
     std::unique_ptr<THtmlLayer> scriptLayer;
     THtmlLayer* layer = nullptr;
     if (!script.isEmpty()) {
-        if (script != QLatin1String("v") && script != QLatin1String("h")) throw CliError(QStringLiteral("menu: --script is v or h"));
-        scriptLayer = LoadScriptLayer(folder, script == QLatin1String("v") ? kVerticalScriptTemplate : kHorizontalScriptTemplate);
+        if (script != QLatin1String("v") && script != QLatin1String("h"))
+            throw CliError(QStringLiteral("menu: --script is v or h"));
+        scriptLayer = LoadScriptLayer(folder, script == QLatin1String("v") ? kVerticalScriptTemplate
+                                                                           : kHorizontalScriptTemplate);
         layer = scriptLayer.get();
     } else {
         for (THtmlLayers* layers : {&definitions.Normal, &definitions.Tab})
             for (const auto& candidate : *layers)
-                if (!layer && candidate->FileName.compare(templateFile, Qt::CaseInsensitive) == 0) layer = candidate.get();
-        if (!layer) throw CliError(QStringLiteral("menu: no template %1 in %2/TemplateDef.ini").arg(templateFile, folder));
+                if (!layer && candidate->FileName.compare(templateFile, Qt::CaseInsensitive) == 0)
+                    layer = candidate.get();
+        if (!layer)
+            throw CliError(
+                QStringLiteral("menu: no template %1 in %2/TemplateDef.ini").arg(templateFile, folder));
     }
     for (const QString& setting : settings) {
         const int eq = int(setting.indexOf(QLatin1Char('=')));
@@ -157,9 +177,11 @@ int RunMenu(const QStringList& args) {
         for (TStage stage : {stPasive, stActive}) {
             Bitmap image(button.Width(), button.Height());
             button.DrawMeAt(0, 0, image, stage);
-            if (image.isEmpty()) throw CliError(QStringLiteral("menu: template %1 has no material").arg(index));
-            const QString stem = QDir(outDir).filePath((stage == stPasive ? QStringLiteral("p_") : QStringLiteral("a_")) +
-                                                       name + QString::number(k));
+            if (image.isEmpty())
+                throw CliError(QStringLiteral("menu: template %1 has no material").arg(index));
+            const QString stem =
+                QDir(outDir).filePath((stage == stPasive ? QStringLiteral("p_") : QStringLiteral("a_")) +
+                                      name + QString::number(k));
             QString result, error;
             if (!SaveBitmapAs(image, stem, format, result, clWhite, false, 8, 7, 90, &error))
                 throw CliError(stem + QStringLiteral(": ") + error);
@@ -169,7 +191,8 @@ int RunMenu(const QStringList& args) {
 
     const bool isScript = !script.isEmpty();
     if (page.isEmpty()) page = isScript ? QStringLiteral("mainmenu") : QStringLiteral("Sample");
-    const QString outFile = QDir(outDir).filePath(page + (isScript ? QStringLiteral(".js") : QStringLiteral(".html")));
+    const QString outFile =
+        QDir(outDir).filePath(page + (isScript ? QStringLiteral(".js") : QStringLiteral(".html")));
     const int count = 2 * int(buttons.size());
     if (!ProcessHtmlTemplate(outFile, QStringLiteral("p_") + name, QStringLiteral("a_") + name,
                              PictureFormatExtension(format), count, TemplatePath(folder, layer->FileName),
@@ -177,7 +200,8 @@ int RunMenu(const QStringList& args) {
                              isScript ? page : QStringLiteral("m01_")))
         throw CliError(outFile + QStringLiteral(": can not write the page"));
     written << outFile;
-    for (const QString& file : written) std::printf("%s\n", QDir::toNativeSeparators(file).toLocal8Bit().constData());
+    for (const QString& file : written)
+        std::printf("%s\n", QDir::toNativeSeparators(file).toLocal8Bit().constData());
     return 0;
 }
 

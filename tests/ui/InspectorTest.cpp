@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
@@ -25,12 +26,14 @@ namespace {
 class Inspector : public ::testing::Test {
 protected:
     void SetUp() override {
-        ParseAttributeDeclarations(QStringLiteral("<#XEL_RGB NAME=\"Back\" DEFAULT=\"#ffffff\">"
-                                                  "<#XEL_NUM NAME=\"Gap\" DEFAULT=\"4\">"
-                                                  "<#XEL_LIST NAME=\"Font\" DEFAULT=\"Arial\" VALUES=\"Arial;Verdana;Tahoma\">"
-                                                  "<#XEL_STRING NAME=\"Title\" DEFAULT=\"Menu\">"),
-                                   attributes);
-        for (const auto& item : attributes) ASSERT_TRUE(inspector.AddItem(item.get()));
+        ParseAttributeDeclarations(
+            QStringLiteral("<#XEL_RGB NAME=\"Back\" DEFAULT=\"#ffffff\">"
+                           "<#XEL_NUM NAME=\"Gap\" DEFAULT=\"4\">"
+                           "<#XEL_LIST NAME=\"Font\" DEFAULT=\"Arial\" VALUES=\"Arial;Verdana;Tahoma\">"
+                           "<#XEL_STRING NAME=\"Title\" DEFAULT=\"Menu\">"),
+            attributes);
+        for (const auto& item : attributes)
+            ASSERT_TRUE(inspector.AddItem(item.get()));
         inspector.resize(260, 200);
         inspector.show();
         QApplication::processEvents();
@@ -44,7 +47,8 @@ protected:
         inspector.setCurrentCell(row, 1);
         QApplication::processEvents();
         QWidget* editor = inspector.EditList();
-        return editor ? (qobject_cast<T*>(editor) ? qobject_cast<T*>(editor) : editor->findChild<T*>()) : nullptr;
+        return editor ? (qobject_cast<T*>(editor) ? qobject_cast<T*>(editor) : editor->findChild<T*>())
+                      : nullptr;
     }
 
     void Type(QLineEdit* edit, const QString& text) {
@@ -144,7 +148,8 @@ TEST_F(Inspector, DuplicateNamesAreRefusedAndClearAllKeepsTheItems) {
     ASSERT_EQ(messages.entries.size(), 1u);
     EXPECT_EQ(messages.entries[0].text, QStringLiteral("Parametr názvu: BACK již existuje v inspektoru"));
     EXPECT_EQ(inspector.AddCItems(QStringLiteral("gap"), {}, QStringLiteral("1"), tiNumber), nullptr);
-    TInspectoredItems* made = inspector.AddCItems(QStringLiteral("Border"), {}, QStringLiteral("2"), tiNumber);
+    TInspectoredItems* made =
+        inspector.AddCItems(QStringLiteral("Border"), {}, QStringLiteral("2"), tiNumber);
     ASSERT_TRUE(made);
     EXPECT_EQ(inspector.item(4, 1)->text(), QStringLiteral("2"));
     EXPECT_EQ(inspector.AddCItems(QStringLiteral("When"), {}, {}, tiDate), nullptr);
@@ -153,7 +158,8 @@ TEST_F(Inspector, DuplicateNamesAreRefusedAndClearAllKeepsTheItems) {
     inspector.ClearAll();
     EXPECT_EQ(inspector.rowCount(), 0);
     EXPECT_EQ(Item(3).OwnerInspector, nullptr);
-    for (const auto& item : attributes) ASSERT_TRUE(inspector.AddItem(item.get()));
+    for (const auto& item : attributes)
+        ASSERT_TRUE(inspector.AddItem(item.get()));
     EXPECT_EQ(inspector.item(3, 1)->text(), QStringLiteral("Our menu"));
 
     // An item freed while shown takes its row with it.
@@ -177,7 +183,8 @@ TEST_F(Inspector, SeekButtonsStepNumbersThatAllowThem) {
     EXPECT_TRUE(up->autoRepeat());
     EXPECT_EQ(up->autoRepeatDelay(), 600);
     EXPECT_EQ(up->autoRepeatInterval(), 100);
-    for (int i = 0; i < 4; ++i) QTest::mouseClick(up, Qt::LeftButton);
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(up, Qt::LeftButton);
     EXPECT_EQ(size.Value, 5);
     EXPECT_EQ(inspector.item(4, 1)->text(), QStringLiteral("5"));
     QTest::mouseClick(inspector.findChild<QToolButton*>(QStringLiteral("SeekDown")), Qt::LeftButton);
@@ -194,7 +201,8 @@ TEST_F(Inspector, HeadersCollapseTheirRowsAndHintsWaitTheirDelay) {
     header.OnCollapse = [&collapsed](TItemHeader&) { ++collapsed; };
     inspector.ClearAll();
     ASSERT_TRUE(inspector.AddItem(&header));
-    for (const auto& item : attributes) ASSERT_TRUE(inspector.AddItem(item.get()));
+    for (const auto& item : attributes)
+        ASSERT_TRUE(inspector.AddItem(item.get()));
     ASSERT_EQ(inspector.rowCount(), 5);
 
     const QPoint sign = inspector.ExpanderRect(0).center();
@@ -209,9 +217,13 @@ TEST_F(Inspector, HeadersCollapseTheirRowsAndHintsWaitTheirDelay) {
 
     Item(3).Hint = QStringLiteral("Shown above the buttons");
     EXPECT_EQ(inspector.InternalHintTimer, 400);
+    QElapsedTimer clock;
+    clock.start();
     inspector.ShoWItemHint(inspector.visualRect(inspector.model()->index(4, 0)).center());
-    QTest::qWait(150);
-    EXPECT_NE(QToolTip::text(), Item(3).Hint);
-    QTest::qWait(400);
-    EXPECT_EQ(QToolTip::text(), Item(3).Hint);
+    QTest::qWait(100);
+    if (clock.elapsed() < 350) {
+        EXPECT_NE(QToolTip::text(), Item(3).Hint);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::text() == Item(3).Hint; }, 3000));
+    EXPECT_GE(clock.elapsed(), 400);
 }

@@ -33,13 +33,16 @@ class MenuParams : public ::testing::Test {
 protected:
     void SetUp() override {
         const QString folder = GetHtmlTemplatesFolder();
-        Write(folder + QStringLiteral("/TemplateDef.ini"),
-              "[NORMAL]\r\nFile1=column.htm\r\nName1=Column\r\nDesc1=Buttons in a column\r\nImg1=column.png\r\n"
-              "File2=plain.htm\r\nName2=Plain\r\nDesc2=No sample\r\n"
-              "[TAB]\r\nFile1=tabs.htm\r\nName1=Tabs\r\nImg1=missing.png\r\n");
-        Write(folder + QStringLiteral("/column.htm"), "<#XEL_RGB NAME=\"Back\" DEFAULT=\"#ffffff\"><#XEL_NUM NAME=\"Gap\" DEFAULT=\"4\">");
+        Write(
+            folder + QStringLiteral("/TemplateDef.ini"),
+            "[NORMAL]\r\nFile1=column.htm\r\nName1=Column\r\nDesc1=Buttons in a column\r\nImg1=column.png\r\n"
+            "File2=plain.htm\r\nName2=Plain\r\nDesc2=No sample\r\n"
+            "[TAB]\r\nFile1=tabs.htm\r\nName1=Tabs\r\nImg1=missing.png\r\n");
+        Write(folder + QStringLiteral("/column.htm"),
+              "<#XEL_RGB NAME=\"Back\" DEFAULT=\"#ffffff\"><#XEL_NUM NAME=\"Gap\" DEFAULT=\"4\">");
         Write(folder + QStringLiteral("/plain.htm"), "<#XEL_STRING NAME=\"Title\" DEFAULT=\"Menu\">");
-        Write(folder + QStringLiteral("/tabs.htm"), "<#XEL_LIST NAME=\"Align\" DEFAULT=\"left\" VALUES=\"left;center\">");
+        Write(folder + QStringLiteral("/tabs.htm"),
+              "<#XEL_LIST NAME=\"Align\" DEFAULT=\"left\" VALUES=\"left;center\">");
         QImage sample(300, 100, QImage::Format_RGB32);
         sample.fill(Qt::darkBlue);
         ASSERT_TRUE(sample.save(folder + QStringLiteral("/column.png")));
@@ -47,7 +50,8 @@ protected:
 
     static QStringList Names(const TFlexiInspectorNQ& inspector) {
         QStringList names;
-        for (int row = 0; row < inspector.rowCount(); ++row) names << inspector.item(row, 0)->text();
+        for (int row = 0; row < inspector.rowCount(); ++row)
+            names << inspector.item(row, 0)->text();
         return names;
     }
 

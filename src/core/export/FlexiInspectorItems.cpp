@@ -26,8 +26,8 @@ QString OutOfRangeMessage(const QString& name) {
 }
 
 QString DecimalsMessage(int maximum) {
-    return QStringLiteral("Neplatný počet desetinných míst. Povolený maximální počet je ") + QString::number(maximum) +
-           QStringLiteral(". Hodnota bude zaokrouhlena.");
+    return QStringLiteral("Neplatný počet desetinných míst. Povolený maximální počet je ") +
+           QString::number(maximum) + QStringLiteral(". Hodnota bude zaokrouhlena.");
 }
 
 // A number typed with `decimalPoint` (leading and trailing blanks allowed), or none.
@@ -50,7 +50,8 @@ int TypedDecimals(const QString& text, const QString& decimalPoint) {
     const qsizetype at = text.indexOf(decimalPoint);
     if (at < 0) return 0;
     int digits = 0;
-    for (qsizetype i = at + decimalPoint.size(); i < text.size() && text[i].isDigit(); ++i) ++digits;
+    for (qsizetype i = at + decimalPoint.size(); i < text.size() && text[i].isDigit(); ++i)
+        ++digits;
     return digits;
 }
 
@@ -60,7 +61,9 @@ QStringList SplitRuleValues(const QString& values) {
 
 } // namespace
 
-QString UserDecimalSeparator() { return QLocale().decimalPoint(); }
+QString UserDecimalSeparator() {
+    return QLocale().decimalPoint();
+}
 
 QString FormatGeneralNumber(double value, const QString& decimalPoint) {
     if (value == 0) value = 0; // no "-0"
@@ -71,7 +74,8 @@ QString FormatGeneralNumber(double value, const QString& decimalPoint) {
         QString exponent = text.mid(e + 1);
         const bool negative = exponent.startsWith(QLatin1Char('-'));
         exponent.remove(0, 1);
-        while (exponent.size() > 1 && exponent.startsWith(QLatin1Char('0'))) exponent.remove(0, 1);
+        while (exponent.size() > 1 && exponent.startsWith(QLatin1Char('0')))
+            exponent.remove(0, 1);
         text = text.left(e) + QLatin1Char('E') + (negative ? QStringLiteral("-") : QString()) + exponent;
     }
     text.replace(QLatin1Char('.'), decimalPoint);
@@ -88,11 +92,17 @@ TInspectoredItems::~TInspectoredItems() {
     if (OwnerInspector) OwnerInspector->ItemDestroyed(*this);
 }
 
-QString TInspectoredItems::ValueAsString() const { return GetPresentValue(); }
+QString TInspectoredItems::ValueAsString() const {
+    return GetPresentValue();
+}
 
-void TInspectoredItems::SetValueAsString(const QString& value) { SetNewValue(value); }
+void TInspectoredItems::SetValueAsString(const QString& value) {
+    SetNewValue(value);
+}
 
-QString TInspectoredItems::GetPresentValue() const { return {}; }
+QString TInspectoredItems::GetPresentValue() const {
+    return {};
+}
 
 void TInspectoredItems::SetNewValue(const QString& value) {
     (void)value;
@@ -149,9 +159,13 @@ void TInspectoredItems::CopyFrom(const TInspectoredItems& s) {
     OriginalHeight = s.OriginalHeight;
 }
 
-void TInspectoredItems::UpdateNow() { UpdateGrid(); }
+void TInspectoredItems::UpdateNow() {
+    UpdateGrid();
+}
 
-TItemEditStyle TInspectoredItems::EditStyle() const { return OnRunDialog ? esEllipsis : esSimple; }
+TItemEditStyle TInspectoredItems::EditStyle() const {
+    return OnRunDialog ? esEllipsis : esSimple;
+}
 
 QString TInspectoredItems::ShownValue() const {
     const QString value = GetPresentValue();
@@ -168,9 +182,11 @@ bool TInspectoredItems::EmIIgnored(QString* why) const {
         if (!controller) continue;
         const QString value = controller->GetPresentValue();
         const QStringList enabling = SplitRuleValues(rule.EnablingValues);
-        if (SplitRuleValues(rule.DisablingValues).contains(value) || (!enabling.isEmpty() && !enabling.contains(value))) {
+        if (SplitRuleValues(rule.DisablingValues).contains(value) ||
+            (!enabling.isEmpty() && !enabling.contains(value))) {
             if (why)
-                *why = Translate(QStringLiteral("Attribute is ignored because the attribute <%1> is set to value: %2"))
+                *why = Translate(QStringLiteral(
+                                     "Attribute is ignored because the attribute <%1> is set to value: %2"))
                            .arg(rule.CodeName, value);
             return true;
         }
@@ -195,13 +211,19 @@ void TInspectoredItems::ShowMessage(const QString& text) const {
     if (OwnerInspector) OwnerInspector->ShowItemMessage(text);
 }
 
-bool TInspectoredItems::SilentMode() const { return !OwnerInspector || OwnerInspector->IncorrectSilentMode(); }
+bool TInspectoredItems::SilentMode() const {
+    return !OwnerInspector || OwnerInspector->IncorrectSilentMode();
+}
 
 // --- TItemNumber ---
 
-TItemNumber::TItemNumber() { InterfaceAccesType = tiaDirect; }
+TItemNumber::TItemNumber() {
+    InterfaceAccesType = tiaDirect;
+}
 
-QString TItemNumber::ValueAsString() const { return IsNull ? QString() : FormatGeneralNumber(Value, UserDecimalSeparator()); }
+QString TItemNumber::ValueAsString() const {
+    return IsNull ? QString() : FormatGeneralNumber(Value, UserDecimalSeparator());
+}
 
 void TItemNumber::SetValueAsString(const QString& value) {
     QString text = value;
@@ -261,7 +283,8 @@ void TItemNumber::SetNewValue(const QString& value) {
         return;
     }
     if (HasLimits() && (*number < MinValue || *number > MaxValue)) {
-        if (!SilentMode() && Visible && Enabled && ShowErrorMessageOnOutOfLimits) ShowMessage(OutOfRangeMessage(Name));
+        if (!SilentMode() && Visible && Enabled && ShowErrorMessageOnOutOfLimits)
+            ShowMessage(OutOfRangeMessage(Name));
         UpdateGrid();
         return;
     }
@@ -322,9 +345,13 @@ bool TItemNumber::SeekDown() {
 
 // --- TItemRGBColor ---
 
-TItemRGBColor::TItemRGBColor() { InterfaceAccesType = tiaEditorDirect; }
+TItemRGBColor::TItemRGBColor() {
+    InterfaceAccesType = tiaEditorDirect;
+}
 
-QString TItemRGBColor::ValueAsString() const { return IsNull || Value == -1 ? QString() : QString::number(Value); }
+QString TItemRGBColor::ValueAsString() const {
+    return IsNull || Value == -1 ? QString() : QString::number(Value);
+}
 
 void TItemRGBColor::SetValueAsString(const QString& value) {
     bool ok = false;
@@ -389,7 +416,9 @@ void TItemRGBColor::CopyFrom(const TInspectoredItems& source) {
     if (const auto* s = dynamic_cast<const TItemRGBColor*>(&source)) Value = s->Value;
 }
 
-TItemEditStyle TItemRGBColor::EditStyle() const { return esEllipsis; }
+TItemEditStyle TItemRGBColor::EditStyle() const {
+    return esEllipsis;
+}
 
 // --- TItemStringList ---
 
@@ -398,9 +427,13 @@ TItemStringList::TItemStringList() {
     AllowManualEdit = false;
 }
 
-QString TItemStringList::ValueAsString() const { return TrimValue ? Value.trimmed() : Value; }
+QString TItemStringList::ValueAsString() const {
+    return TrimValue ? Value.trimmed() : Value;
+}
 
-QString TItemStringList::GetPresentValue() const { return IsNull ? QString() : ValueAsString(); }
+QString TItemStringList::GetPresentValue() const {
+    return IsNull ? QString() : ValueAsString();
+}
 
 void TItemStringList::SetNewValue(const QString& value) {
     BeforeChange();
@@ -415,7 +448,9 @@ void TItemStringList::SetNewValue(const QString& value) {
     TInspectoredItems::SetNewValue(value);
 }
 
-void TItemStringList::IncorrectValue() { UpdateGrid(); }
+void TItemStringList::IncorrectValue() {
+    UpdateGrid();
+}
 
 void TItemStringList::PickEntry(const QString& entry) {
     if (!(AllowManualEdit && entry == CustomText)) {
@@ -466,11 +501,14 @@ QString TItemStringList::DocTextValues() const {
     QStringList entries = SL;
     entries.removeAll(CustomText);
     QString text = entries.join(QStringLiteral(", "));
-    if (AllowManualEdit) text += QStringLiteral("<br> Other values can by set manually with using choice <i>Custom...</i> ");
+    if (AllowManualEdit)
+        text += QStringLiteral("<br> Other values can by set manually with using choice <i>Custom...</i> ");
     return text;
 }
 
-TItemEditStyle TItemStringList::EditStyle() const { return esPickList; }
+TItemEditStyle TItemStringList::EditStyle() const {
+    return esPickList;
+}
 
 QStringList TItemStringList::PickList() const {
     if (!AllowManualEdit || (!SL.isEmpty() && SL.first() == CustomText)) return SL;
@@ -479,9 +517,13 @@ QStringList TItemStringList::PickList() const {
 
 // --- TItemString ---
 
-QString TItemString::Value() const { return FValue; }
+QString TItemString::Value() const {
+    return FValue;
+}
 
-void TItemString::SetValue(const QString& value) { FValue = value; }
+void TItemString::SetValue(const QString& value) {
+    FValue = value;
+}
 
 QString TItemString::GetPresentValue() const {
     if (IsNull) return {};
@@ -514,7 +556,9 @@ void TItemString::CopyFrom(const TInspectoredItems& source) {
 
 // --- TItemFile ---
 
-TItemFile::TItemFile() { InterfaceAccesType = tiaEditor; }
+TItemFile::TItemFile() {
+    InterfaceAccesType = tiaEditor;
+}
 
 bool TItemFile::RunEditDialog() {
     if (OnRunDialog) return TInspectoredItems::RunEditDialog();
@@ -535,11 +579,15 @@ void TItemFile::CopyFrom(const TInspectoredItems& source) {
     }
 }
 
-TItemEditStyle TItemFile::EditStyle() const { return esEllipsis; }
+TItemEditStyle TItemFile::EditStyle() const {
+    return esEllipsis;
+}
 
 // --- TItemImage ---
 
-QString TItemImage::Value() const { return ConvertAfterRead ? ConvertAfterRead(FValue) : FValue; }
+QString TItemImage::Value() const {
+    return ConvertAfterRead ? ConvertAfterRead(FValue) : FValue;
+}
 
 void TItemImage::SetValue(const QString& value) {
     FValue = ConvertBeforeStore ? ConvertBeforeStore(value) : value;
@@ -562,7 +610,9 @@ void TItemImage::RefreshPreview() {
 
 // --- TItemHeader ---
 
-TItemHeader::TItemHeader() { InterfaceAccesType = tiaDirect; }
+TItemHeader::TItemHeader() {
+    InterfaceAccesType = tiaDirect;
+}
 
 // --- documents ---
 

@@ -29,8 +29,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 // Tags that mean something only inside a copy block; a line outside one that
 // holds any of them is left out.
 bool HoldsCopyTag(const QString& line) {
-    for (const QString* tag :
-         {&kStartCopy, &kStopCopy, &kUniqueSeq, &kShareSeq, &kActiveShareName, &kPasiveShareName, &kButtonCaption})
+    for (const QString* tag : {&kStartCopy, &kStopCopy, &kUniqueSeq, &kShareSeq, &kActiveShareName,
+                               &kPasiveShareName, &kButtonCaption})
         if (line.contains(*tag)) return true;
     return false;
 }
@@ -65,8 +65,10 @@ QString FillPageTags(QString line, const TPageTags& tags) {
     line.replace(QStringLiteral("<#SP2INFO>"), tags.info, Qt::CaseInsensitive);
     line.replace(QStringLiteral("<#TAG_PRUDUCT_ADDRESS>"), tags.productAddress, Qt::CaseInsensitive);
     line.replace(QStringLiteral("<#JSFILENAME>"), tags.fileName, Qt::CaseInsensitive);
-    line.replace(QStringLiteral("<#TAG_HOWTOENABLESCRIPTS1_CZ>"), tags.howToEnableScripts, Qt::CaseInsensitive);
-    line.replace(QStringLiteral("<#TAG_HOWTOENABLESCRIPTS2_CZ>"), tags.howToEnableScripts, Qt::CaseInsensitive);
+    line.replace(QStringLiteral("<#TAG_HOWTOENABLESCRIPTS1_CZ>"), tags.howToEnableScripts,
+                 Qt::CaseInsensitive);
+    line.replace(QStringLiteral("<#TAG_HOWTOENABLESCRIPTS2_CZ>"), tags.howToEnableScripts,
+                 Qt::CaseInsensitive);
     line.replace(QStringLiteral("<#ORVELPROMOTE>"), tags.promote, Qt::CaseInsensitive);
     return line;
 }
@@ -81,8 +83,8 @@ QString EscapeCaption(const QString& caption, bool script) {
             out += QLatin1Char(' ');
         } else if (script) {
             if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == ' ' ||
-                u == '.' || u == ',' || u == '-' || u == '_' || u == ':' || u == '!' || u == '?' || u == '(' ||
-                u == ')')
+                u == '.' || u == ',' || u == '-' || u == '_' || u == ':' || u == '!' || u == '?' ||
+                u == '(' || u == ')')
                 out += c;
             else
                 out += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
@@ -121,16 +123,19 @@ qsizetype FindAttributeName(const QString& tag, const QString& attribute) {
         if (i == 0 || !tag[i - 1].isSpace()) continue;
         if (tag.mid(i, attribute.size()).compare(attribute, Qt::CaseInsensitive) != 0) continue;
         qsizetype after = i + attribute.size();
-        while (after < tag.size() && tag[after].isSpace()) ++after;
+        while (after < tag.size() && tag[after].isSpace())
+            ++after;
         if (after < tag.size() && tag[after] == QLatin1Char('=')) return i;
     }
     return -1;
 }
 
-QString ReplaceAttributeValue(const QString& tag, qsizetype nameAt, const QString& attribute, const QString& value) {
+QString ReplaceAttributeValue(const QString& tag, qsizetype nameAt, const QString& attribute,
+                              const QString& value) {
     qsizetype p = tag.indexOf(QLatin1Char('='), nameAt + attribute.size());
     ++p;
-    while (p < tag.size() && tag[p].isSpace()) ++p;
+    while (p < tag.size() && tag[p].isSpace())
+        ++p;
     if (p >= tag.size() || tag[p] != QLatin1Char('"')) return tag;
     const qsizetype close = tag.indexOf(QLatin1Char('"'), p + 1);
     if (close < 0) return tag;
@@ -142,8 +147,8 @@ QString InsertAttribute(const QString& tag, const QString& attribute, const QStr
     for (qsizetype q = 0; q < tag.size(); ++q) {
         if (tag[q] == QLatin1Char('<')) ++opened;
         if (tag[q] == QLatin1Char(' ') && opened == 1 && q > 0 && tag[q - 1] != QLatin1Char('<'))
-            return tag.left(q) + QLatin1Char(' ') + attribute + QStringLiteral("=\"") + value + QStringLiteral("\" ") +
-                   tag.mid(q + 1);
+            return tag.left(q) + QLatin1Char(' ') + attribute + QStringLiteral("=\"") + value +
+                   QStringLiteral("\" ") + tag.mid(q + 1);
     }
     return tag;
 }
@@ -159,7 +164,9 @@ bool WriteOutput(const QString& fileName, const QByteArray& bytes) {
 }
 
 void CopySupportFiles(const QString& outFile, const QString& includeDir, const QString& targetSubdir) {
-    if (includeDir.isEmpty() || includeDir.endsWith(QLatin1Char('/')) || includeDir.endsWith(QLatin1Char('\\'))) return;
+    if (includeDir.isEmpty() || includeDir.endsWith(QLatin1Char('/')) ||
+        includeDir.endsWith(QLatin1Char('\\')))
+        return;
     if (!IsSafeRelativeFolder(targetSubdir)) return;
     QString subdir = targetSubdir;
     subdir.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -189,7 +196,9 @@ QString EncodeLinkAddress(const QString& url) {
             continue;
         }
         for (const char byte : QString(c).toUtf8())
-            out += QStringLiteral("%%1").arg(int(static_cast<unsigned char>(byte)), 2, 16, QLatin1Char('0')).toUpper();
+            out += QStringLiteral("%%1")
+                       .arg(int(static_cast<unsigned char>(byte)), 2, 16, QLatin1Char('0'))
+                       .toUpper();
     }
     return out;
 }
@@ -198,7 +207,8 @@ bool IsValidLinkTarget(const QString& target) {
     if (target.isEmpty()) return false;
     for (const QChar c : target) {
         const char16_t u = c.unicode();
-        if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' || u == '-'))
+        if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
+              u == '-'))
             return false;
     }
     return true;
@@ -220,7 +230,8 @@ QString SetAnchorAttribute(const QString& text, const QString& attribute, const 
     if (marker < 0) return text;
     qsizetype start = -1;
     for (qsizetype p = marker; p >= 0; --p) {
-        if (text[p] == QLatin1Char('<') && text.mid(p + 1, tagName.size()).compare(tagName, Qt::CaseInsensitive) == 0) {
+        if (text[p] == QLatin1Char('<') &&
+            text.mid(p + 1, tagName.size()).compare(tagName, Qt::CaseInsensitive) == 0) {
             start = p;
             break;
         }
@@ -240,8 +251,8 @@ QString SetAnchorAttribute(const QString& text, const QString& attribute, const 
 
     const QString tag = text.mid(start, end - start + 1);
     const qsizetype nameAt = FindAttributeName(tag, attribute);
-    const QString newTag =
-        nameAt >= 0 ? ReplaceAttributeValue(tag, nameAt, attribute, value) : InsertAttribute(tag, attribute, value);
+    const QString newTag = nameAt >= 0 ? ReplaceAttributeValue(tag, nameAt, attribute, value)
+                                       : InsertAttribute(tag, attribute, value);
     return text.left(start) + newTag + text.mid(end + 1);
 }
 
@@ -258,7 +269,8 @@ QString SetLinkAttributes(const QString& copyText, const TUrlAtribute* link) {
 }
 
 QString ColorToHtmlHex(TColor color) {
-    const QString hex = QStringLiteral("%1").arg(uint32_t(color) & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
+    const QString hex =
+        QStringLiteral("%1").arg(uint32_t(color) & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
     return hex.mid(4, 2) + hex.mid(2, 2) + hex.mid(0, 2);
 }
 
@@ -303,7 +315,8 @@ QByteArray EncodeOutputText(const QString& text, bool script) {
         }
         if (script) {
             safe += QStringLiteral("\\u%1").arg(int(c.unicode()), 4, 16, QLatin1Char('0'));
-            if (pair) safe += QStringLiteral("\\u%1").arg(int(text[i + 1].unicode()), 4, 16, QLatin1Char('0'));
+            if (pair)
+                safe += QStringLiteral("\\u%1").arg(int(text[i + 1].unicode()), 4, 16, QLatin1Char('0'));
         } else {
             const char32_t code = pair ? QChar::surrogateToUcs4(c, text[i + 1]) : char32_t(c.unicode());
             safe += QStringLiteral("&#%1;").arg(uint(code));
@@ -311,7 +324,8 @@ QByteArray EncodeOutputText(const QString& text, bool script) {
         if (pair) ++i;
     }
     QByteArray bytes;
-    for (const QString& line : SplitLines(safe)) bytes += ToAnsi(line) + "\r\n";
+    for (const QString& line : SplitLines(safe))
+        bytes += ToAnsi(line) + "\r\n";
     return bytes;
 }
 
@@ -326,8 +340,8 @@ bool IsSafeRelativeFolder(const QString& folder) {
 
 bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, const QString& ActivePrefix,
                          const QString& Extension, int Count, const QString& TemplateFile,
-                         const TInspectorItemList* Attributes, const QString& IncludeDir, const QString& TargetSubdir,
-                         const TURLAtributes& Links, QString MenuId) {
+                         const TInspectorItemList* Attributes, const QString& IncludeDir,
+                         const QString& TargetSubdir, const TURLAtributes& Links, QString MenuId) {
     try {
         if (!MenuId.endsWith(QLatin1Char('_'))) MenuId += QLatin1Char('_');
         const bool script = OutFile.endsWith(QLatin1String(".js"), Qt::CaseInsensitive);
@@ -358,7 +372,8 @@ bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, c
 
             QString block;
             qsizetype k = j + 1;
-            while (k < lines.size() && !lines[k].contains(kStopCopy)) block += lines[k++] + kCrLf;
+            while (k < lines.size() && !lines[k].contains(kStopCopy))
+                block += lines[k++] + kCrLf;
             if (k < lines.size()) {
                 j = k + 1;
                 if (block.endsWith(kCrLf)) block.chop(kCrLf.size());

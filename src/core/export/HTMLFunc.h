@@ -30,8 +30,8 @@ using TURLAtributes = std::vector<TUrlAtribute>;
 // shown, and a file that cannot be written keeps its old content.
 bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, const QString& ActivePrefix,
                          const QString& Extension, int Count, const QString& TemplateFile,
-                         const TInspectorItemList* Attributes, const QString& IncludeDir, const QString& TargetSubdir,
-                         const TURLAtributes& Links, QString MenuId);
+                         const TInspectorItemList* Attributes, const QString& IncludeDir,
+                         const QString& TargetSubdir, const TURLAtributes& Links, QString MenuId);
 
 // The line with the tag around the first occurrence of `name` (exact case)
 // replaced by `value`; unchanged when the name or the tag around it is missing.

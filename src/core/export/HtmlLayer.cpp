@@ -26,7 +26,8 @@ constexpr TDeclarationKeyword kKeywords[] = {
 
 // The double-quoted value that `opener` (ending in a quote) starts in `text`
 // at or after `from`: its start, and the value. False when either is missing.
-bool QuotedValue(const QString& text, const QString& opener, qsizetype from, qsizetype& start, QString& value) {
+bool QuotedValue(const QString& text, const QString& opener, qsizetype from, qsizetype& start,
+                 QString& value) {
     const qsizetype at = text.indexOf(opener, from);
     if (at < 0) return false;
     start = at + opener.size();
@@ -66,12 +67,15 @@ QStringList SplitDelimitedText(const QString& text) {
     QStringList entries;
     const auto blank = [&text](qsizetype i) { return i < text.size() && text[i].unicode() <= ' '; };
     qsizetype p = 0;
-    while (blank(p)) ++p;
+    while (blank(p))
+        ++p;
     while (p < text.size()) {
         const qsizetype start = p;
-        while (p < text.size() && text[p].unicode() > ' ' && text[p] != QLatin1Char(';')) ++p;
+        while (p < text.size() && text[p].unicode() > ' ' && text[p] != QLatin1Char(';'))
+            ++p;
         entries << text.mid(start, p - start);
-        while (blank(p)) ++p;
+        while (blank(p))
+            ++p;
         if (p < text.size() && text[p] == QLatin1Char(';')) {
             if (p + 1 == text.size()) entries << QString();
             do {
@@ -110,7 +114,8 @@ void ParseAttributeDeclarations(const QString& line, TInspectorItemList& attribu
 void THtmlLayer::LoadAtributesToInspector(const QString& FileName) {
     QStringList lines;
     if (!ReadTemplateLines(FileName, lines)) return;
-    for (const QString& line : lines) ParseAttributeDeclarations(line, Attributes);
+    for (const QString& line : lines)
+        ParseAttributeDeclarations(line, Attributes);
 }
 
 QString TemplatePath(const QString& templatesFolder, const QString& fileName) {

@@ -29,7 +29,9 @@ constexpr int kSeekPanelHeight = 18;
 // The title row's colour, 0x00BBGGRR as the rest of the system writes colours.
 constexpr TColor kFixedColor = 0x00DFF2F2;
 
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+QColor ToQColor(TColor c) {
+    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
 
 bool ShowsSeeker(const TInspectoredItems* item) {
     const auto* number = dynamic_cast<const TItemNumber*>(item);
@@ -39,7 +41,8 @@ bool ShowsSeeker(const TInspectoredItems* item) {
 // A value cell with a "..." button beside its text.
 class TEllipsisEditor : public QWidget {
 public:
-    explicit TEllipsisEditor(QWidget* parent) : QWidget(parent), edit(new QLineEdit(this)), button(new QToolButton(this)) {
+    explicit TEllipsisEditor(QWidget* parent)
+        : QWidget(parent), edit(new QLineEdit(this)), button(new QToolButton(this)) {
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
@@ -61,14 +64,17 @@ public:
 // Creates each row's editor as its item asks and hands every edited value back to the inspector.
 class TInspectorDelegate : public QStyledItemDelegate {
 public:
-    explicit TInspectorDelegate(TFlexiInspectorNQ* inspector) : QStyledItemDelegate(inspector), FInspector(inspector) {}
+    explicit TInspectorDelegate(TFlexiInspectorNQ* inspector)
+        : QStyledItemDelegate(inspector), FInspector(inspector) {}
 
     void Detach() { FInspector = nullptr; }
     QWidget* CurrentEditor() const { return FEditor; }
 
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
         TInspectoredItems* item = FInspector ? FInspector->ItemAt(index.row()) : nullptr;
-        if (!item || index.column() != 1 || item->IsHeader() || item->EditStyle() == esReadOnly) return nullptr;
+        if (!item || index.column() != 1 || item->IsHeader() || item->EditStyle() == esReadOnly)
+            return nullptr;
         auto* self = const_cast<TInspectorDelegate*>(this);
         const int row = index.row();
         QWidget* editor = nullptr;
@@ -127,16 +133,20 @@ public:
         if (!FInspector) return;
         QLineEdit* edit = qobject_cast<QLineEdit*>(editor);
         if (auto* ellipsis = dynamic_cast<TEllipsisEditor*>(editor)) edit = ellipsis->edit;
-        if (edit && edit->isModified() && !edit->isReadOnly()) FInspector->CommitValue(index.row(), edit->text());
+        if (edit && edit->isModified() && !edit->isReadOnly())
+            FInspector->CommitValue(index.row(), edit->text());
     }
 
-    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override {
         QRect rect = option.rect;
-        if (FInspector && ShowsSeeker(FInspector->ItemAt(index.row()))) rect.setRight(rect.right() - kSeekPanelWidth);
+        if (FInspector && ShowsSeeker(FInspector->ItemAt(index.row())))
+            rect.setRight(rect.right() - kSeekPanelWidth);
         editor->setGeometry(rect);
     }
 
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
         TInspectoredItems* item = FInspector ? FInspector->ItemAt(index.row()) : nullptr;
         if (!item) {
             QStyledItemDelegate::paint(painter, option, index);
@@ -144,7 +154,8 @@ public:
         }
         painter->save();
         const bool name = index.column() == 0;
-        const bool selected = (option.state & QStyle::State_Selected) && item->HighlightIfSelected && !item->IsHeader();
+        const bool selected =
+            (option.state & QStyle::State_Selected) && item->HighlightIfSelected && !item->IsHeader();
         QRect rect = option.rect;
         painter->fillRect(rect, selected ? option.palette.highlight().color()
                                          : ToQColor(name ? item->ColorColName : item->ColorColValue));
@@ -176,7 +187,9 @@ public:
                     painter->setPen(Qt::black);
                     const int midY = box.center().y();
                     painter->drawLine(box.left() + 2, midY, box.right() - 2, midY);
-                    if (header->Supress) painter->drawLine(box.center().x(), box.top() + 2, box.center().x(), box.bottom() - 2);
+                    if (header->Supress)
+                        painter->drawLine(box.center().x(), box.top() + 2, box.center().x(),
+                                          box.bottom() - 2);
                 }
             }
             if (item->IsHeader()) rect.setLeft(rect.left() + 12);
@@ -184,14 +197,17 @@ public:
                 if (!(button == 0 ? item->ButtonAVisible : item->ButtonBVisible)) continue;
                 const QRect box = FInspector->ButtonRect(index.row(), button);
                 const QPixmap& image = button == 0 ? FInspector->ButtonImageA : FInspector->ButtonImageB;
-                if (!image.isNull()) painter->drawPixmap(box, image);
-                else painter->drawRect(box.adjusted(0, 0, -1, -1));
+                if (!image.isNull())
+                    painter->drawPixmap(box, image);
+                else
+                    painter->drawRect(box.adjusted(0, 0, -1, -1));
                 rect.setRight(std::min(rect.right(), box.left() - 2));
             }
             painter->setPen(ink);
             painter->drawText(rect, Qt::AlignVCenter | Qt::AlignLeft, item->Name);
         } else {
-            if (auto* color = dynamic_cast<TItemRGBColor*>(item); color && !color->IsNull && color->Value != -1) {
+            if (auto* color = dynamic_cast<TItemRGBColor*>(item);
+                color && !color->IsNull && color->Value != -1) {
                 const QRect swatch(rect.left(), rect.center().y() - 6, 12, 12);
                 painter->fillRect(swatch, ToQColor(color->Value));
                 painter->setPen(Qt::darkGray);
@@ -213,8 +229,9 @@ private:
 };
 
 TFlexiInspectorNQ::TFlexiInspectorNQ(QWidget* parent)
-    : QTableWidget(0, 2, parent), FDelegate(new TInspectorDelegate(this)), FSeekPanel(new QWidget(viewport())),
-      FSeekUp(new QToolButton(FSeekPanel)), FSeekDown(new QToolButton(FSeekPanel)), FHintTimer(new QTimer(this)) {
+    : QTableWidget(0, 2, parent), FDelegate(new TInspectorDelegate(this)),
+      FSeekPanel(new QWidget(viewport())), FSeekUp(new QToolButton(FSeekPanel)),
+      FSeekDown(new QToolButton(FSeekPanel)), FHintTimer(new QTimer(this)) {
     DefaultRowFont = font();
     setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("Attribute")));
     setHorizontalHeaderItem(1, new QTableWidgetItem(QStringLiteral("Value")));
@@ -313,12 +330,21 @@ TInspectoredItems* TFlexiInspectorNQ::AddCItems(const QString& name, const QStri
     try {
         std::unique_ptr<TInspectoredItems> item;
         switch (type) {
-        case tiNumber: item = std::make_unique<TItemNumber>(); break;
-        case tiValueList: item = std::make_unique<TItemStringList>(); break;
-        case tiRgbColor: item = std::make_unique<TItemRGBColor>(); break;
-        case tiString: item = std::make_unique<TItemString>(); break;
+        case tiNumber:
+            item = std::make_unique<TItemNumber>();
+            break;
+        case tiValueList:
+            item = std::make_unique<TItemStringList>();
+            break;
+        case tiRgbColor:
+            item = std::make_unique<TItemRGBColor>();
+            break;
+        case tiString:
+            item = std::make_unique<TItemString>();
+            break;
         case tiDate:
-        case tiFont: return nullptr;
+        case tiFont:
+            return nullptr;
         }
         item->Name = name;
         if (!value.isEmpty()) item->SetNewValue(value);
@@ -355,7 +381,8 @@ void TFlexiInspectorNQ::FillRow(int row) {
     }
     const bool editable = !item->IsHeader() && item->EditStyle() != esReadOnly;
     value->setFlags(item->IsHeader() ? Qt::ItemIsEnabled
-                                     : (Qt::ItemIsEnabled | Qt::ItemIsSelectable | (editable ? Qt::ItemIsEditable : Qt::NoItemFlags)));
+                                     : (Qt::ItemIsEnabled | Qt::ItemIsSelectable |
+                                        (editable ? Qt::ItemIsEditable : Qt::NoItemFlags)));
     // An empty value shows as one space, so that the cell always changes.
     QString shown = item->ShownValue();
     if (shown.isEmpty()) shown = QStringLiteral(" ");
@@ -378,7 +405,8 @@ void TFlexiInspectorNQ::ClearAll() {
 
 void TFlexiInspectorNQ::CloseOpenEditor() {
     QWidget* editor = EditList();
-    if (editor && state() == QAbstractItemView::EditingState) closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+    if (editor && state() == QAbstractItemView::EditingState)
+        closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
 }
 
 void TFlexiInspectorNQ::EndUpdate() {
@@ -388,7 +416,8 @@ void TFlexiInspectorNQ::EndUpdate() {
 
 void TFlexiInspectorNQ::Update() {
     if (FUpdateLock > 0) return;
-    for (int row = 0; row < int(FRows.size()); ++row) FillRow(row);
+    for (int row = 0; row < int(FRows.size()); ++row)
+        FillRow(row);
     viewport()->update();
     RepaintSeekPanel();
 }
@@ -400,15 +429,18 @@ void TFlexiInspectorNQ::RebuildRows() {
         if (const auto* header = dynamic_cast<const TItemHeader*>(item); header && header->Supress)
             hidden.insert(hidden.end(), header->SuppressedItems.begin(), header->SuppressedItems.end());
     for (TInspectoredItems* item : FItems)
-        if (item->Visible && std::find(hidden.begin(), hidden.end(), item) == hidden.end()) rows.push_back(item);
+        if (item->Visible && std::find(hidden.begin(), hidden.end(), item) == hidden.end())
+            rows.push_back(item);
     if (FSorted)
-        std::stable_sort(rows.begin(), rows.end(), [](const TInspectoredItems* a, const TInspectoredItems* b) {
-            return a->Name.compare(b->Name, Qt::CaseInsensitive) < 0;
-        });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const TInspectoredItems* a, const TInspectoredItems* b) {
+                             return a->Name.compare(b->Name, Qt::CaseInsensitive) < 0;
+                         });
     CloseOpenEditor();
     FRows.clear();
     setRowCount(0);
-    for (TInspectoredItems* item : rows) InsertRow(int(FRows.size()), item);
+    for (TInspectoredItems* item : rows)
+        InsertRow(int(FRows.size()), item);
     RepaintSeekPanel();
 }
 
@@ -424,7 +456,9 @@ int TFlexiInspectorNQ::SelectedAtributes() const {
     return selected && at != FItems.end() ? int(at - FItems.begin()) : -1;
 }
 
-TInspectoredItems* TFlexiInspectorNQ::SelectedItem() const { return ItemAt(currentRow()); }
+TInspectoredItems* TFlexiInspectorNQ::SelectedItem() const {
+    return ItemAt(currentRow());
+}
 
 int TFlexiInspectorNQ::FindItemByCodeName(const QString& codeName) const {
     for (size_t i = 0; i < FItems.size(); ++i)
@@ -439,8 +473,10 @@ TInspectoredItems* TFlexiInspectorNQ::ItemAsCode(const QString& codeName) const 
 
 void TFlexiInspectorNQ::MakeSelect(const QString& attrCodeName, bool selectFirstIfNotFound) {
     const int row = RowOf(ItemAsCode(attrCodeName));
-    if (row >= 0) setCurrentCell(row, 1);
-    else if (selectFirstIfNotFound) SetFocusOfProperItem();
+    if (row >= 0)
+        setCurrentCell(row, 1);
+    else if (selectFirstIfNotFound)
+        SetFocusOfProperItem();
 }
 
 void TFlexiInspectorNQ::SetFocusOfProperItem() {
@@ -452,9 +488,13 @@ void TFlexiInspectorNQ::SetFocusOfProperItem() {
     }
 }
 
-bool TFlexiInspectorNQ::IsSeekPanelVisible() const { return FSeekPanel->isVisible(); }
+bool TFlexiInspectorNQ::IsSeekPanelVisible() const {
+    return FSeekPanel->isVisible();
+}
 
-QWidget* TFlexiInspectorNQ::EditList() const { return FDelegate->CurrentEditor(); }
+QWidget* TFlexiInspectorNQ::EditList() const {
+    return FDelegate->CurrentEditor();
+}
 
 void TFlexiInspectorNQ::BeforeItemChange(TInspectoredItems& item) {
     if (OnBeforeItemChange) OnBeforeItemChange(item);
@@ -473,7 +513,8 @@ void TFlexiInspectorNQ::ItemDestroyed(TInspectoredItems& item) {
 void TFlexiInspectorNQ::ShowItemMessage(const QString& text) {
     // Values are checked while an editor closes; the message waits until it has.
     QTimer::singleShot(0, this, [text] {
-        Messages().showMessage(Translate(QStringLiteral("Orvel Rur Oviviro")), text, UserMessages::Icon::Warning);
+        Messages().showMessage(Translate(QStringLiteral("Orvel Rur Oviviro")), text,
+                               UserMessages::Icon::Warning);
     });
 }
 
@@ -515,8 +556,10 @@ void TFlexiInspectorNQ::PickValue(int row, const QString& entry) {
     TInspectoredItems* item = ItemAt(row);
     if (!item || !item->Enabled) return;
     try {
-        if (auto* list = dynamic_cast<TItemStringList*>(item)) list->PickEntry(entry);
-        else item->SetNewValue(entry);
+        if (auto* list = dynamic_cast<TItemStringList*>(item))
+            list->PickEntry(entry);
+        else
+            item->SetNewValue(entry);
     } catch (...) {
     }
     Update();
@@ -587,7 +630,8 @@ void TFlexiInspectorNQ::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(pos);
     if (index.isValid() && index.column() == 0) {
         TInspectoredItems* item = ItemAt(index.row());
-        if (auto* header = dynamic_cast<TItemHeader*>(item); header && ExpanderRect(index.row()).contains(pos)) {
+        if (auto* header = dynamic_cast<TItemHeader*>(item);
+            header && ExpanderRect(index.row()).contains(pos)) {
             ToggleHeader(*header);
             return;
         }

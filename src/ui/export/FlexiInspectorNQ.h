@@ -46,7 +46,8 @@ public:
     // inspector already shows (in any letter case) is refused with a message.
     bool AddItem(TInspectoredItems* item, int index = -1);
     // Makes an item of `type` (owned by the inspector) with `value`, and adds it.
-    TInspectoredItems* AddCItems(const QString& name, const QString& des, const QString& value, TItemType type);
+    TInspectoredItems* AddCItems(const QString& name, const QString& des, const QString& value,
+                                 TItemType type);
     // Removes every row; the items stay with their owners.
     void ClearAll();
     void BeginUpdate() { ++FUpdateLock; }
@@ -69,7 +70,8 @@ public:
     void PerformHint();
     void RepaintSeekPanel();
     void DeactivateActivitiesBecauseNotVisible();
-    QString SelfReplaceInDocByCodeNameTag(const QString& docText, const QString& prefix, const QString& postfix) const;
+    QString SelfReplaceInDocByCodeNameTag(const QString& docText, const QString& prefix,
+                                          const QString& postfix) const;
 
     // TInspectorHost
     bool IncorrectSilentMode() const override { return IncorrectSilentModeValue; }

@@ -28,10 +28,12 @@ QPixmap MenuTypePicture(bool tabs) {
     painter.setPen(QColor(40, 70, 130));
     painter.setBrush(QColor(120, 160, 220));
     if (tabs) {
-        for (int i = 0; i < 3; ++i) painter.drawRoundedRect(1 + i * 9, 6, 8, 8, 2, 2);
+        for (int i = 0; i < 3; ++i)
+            painter.drawRoundedRect(1 + i * 9, 6, 8, 8, 2, 2);
         painter.drawLine(0, 14, 27, 14);
     } else {
-        for (int i = 0; i < 3; ++i) painter.drawRect(6, 1 + i * 6, 16, 4);
+        for (int i = 0; i < 3; ++i)
+            painter.drawRect(6, 1 + i * 6, 16, 4);
     }
     return picture;
 }
@@ -160,8 +162,10 @@ void TFMenuParams::LoadList() {
         CBNormalList->clear();
         CBTabList->clear();
         FLayers = LoadTemplateDefinitions(GetHtmlTemplatesFolder());
-        for (size_t i = 0; i < FLayers.Normal.size(); ++i) CBNormalList->addItem(FLayers.Normal[i]->Name, int(i));
-        for (size_t i = 0; i < FLayers.Tab.size(); ++i) CBTabList->addItem(FLayers.Tab[i]->Name, int(i));
+        for (size_t i = 0; i < FLayers.Normal.size(); ++i)
+            CBNormalList->addItem(FLayers.Normal[i]->Name, int(i));
+        for (size_t i = 0; i < FLayers.Tab.size(); ++i)
+            CBTabList->addItem(FLayers.Tab[i]->Name, int(i));
         CBNormalList->setCurrentIndex(CBNormalList->count() > 0 ? 0 : -1);
         CBTabList->setCurrentIndex(CBTabList->count() > 0 ? 0 : -1);
     }
@@ -195,7 +199,8 @@ void TFMenuParams::ShowSelectedTemplate() {
     Label4->setVisible(sample.isNull());
     if (!layer) return;
     // The items stay with the layer, so edited values survive a switch of template.
-    for (const auto& item : layer->Attributes) AttrInspector->AddItem(item.get());
+    for (const auto& item : layer->Attributes)
+        AttrInspector->AddItem(item.get());
 }
 
 } // namespace orvel::ui

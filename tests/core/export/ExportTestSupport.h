@@ -44,15 +44,16 @@ protected:
 
     // Fills `templateText` for `buttons` buttons (Count = 2 x buttons) into `outName`.
     QStringList Run(const QString& templateText, int buttons, const TURLAtributes& links = {},
-                    const TInspectorItemList* attributes = nullptr, const QString& outName = QStringLiteral("Sample.html"),
+                    const TInspectorItemList* attributes = nullptr,
+                    const QString& outName = QStringLiteral("Sample.html"),
                     const QString& menuId = QStringLiteral("m01_")) {
         const QString templateFile = dir.filePath(QStringLiteral("template.htm"));
         WriteAll(templateFile, ToAnsi(templateText));
         out = dir.filePath(outName);
         QFile::remove(out);
         written = ProcessHtmlTemplate(out, QStringLiteral("p_menubutton"), QStringLiteral("a_menubutton"),
-                                      QStringLiteral(".gif"), 2 * buttons, templateFile, attributes, QString(),
-                                      QString(), links, menuId);
+                                      QStringLiteral(".gif"), 2 * buttons, templateFile, attributes,
+                                      QString(), QString(), links, menuId);
         bytes = ReadAll(out);
         QString text = FromAnsi(bytes);
         if (text.endsWith(QLatin1String("\r\n"))) text.chop(2);

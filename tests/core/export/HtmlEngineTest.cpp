@@ -10,23 +10,25 @@ namespace {
 
 QString Lines(std::initializer_list<const char*> lines) {
     QStringList list;
-    for (const char* line : lines) list << QString::fromUtf8(line);
+    for (const char* line : lines)
+        list << QString::fromUtf8(line);
     return list.join(QLatin1Char('\n'));
 }
 
 } // namespace
 
 TEST_F(TemplateRun, PageWithoutCopyBlockFillsItsTagsAndDropsPerCopyLines) {
-    const QStringList page = Run(Lines({
-                                     "<html><!-- <#JSFILENAME> -->",
-                                     "<p>[<#TAG_HOWTOENABLESCRIPTS1_CZ>|<#tag_howtoenablescripts2_cz>]</p>",
-                                     "<p><#ORVELPROMOTE><a href=\"<#TAG_PRUDUCT_ADDRESS>\">Orvel</a><#SP2INFO></p>",
-                                     "<img src=\"<#PASIVESHARENAME>\">",
-                                     "<i><#UNIQUESEQ></i> <#STOPCOPY>",
-                                     "<div id=\"<#MENUID>box\"></div>",
-                                     "</html>",
-                                 }),
-                                 3);
+    const QStringList page =
+        Run(Lines({
+                "<html><!-- <#JSFILENAME> -->",
+                "<p>[<#TAG_HOWTOENABLESCRIPTS1_CZ>|<#tag_howtoenablescripts2_cz>]</p>",
+                "<p><#ORVELPROMOTE><a href=\"<#TAG_PRUDUCT_ADDRESS>\">Orvel</a><#SP2INFO></p>",
+                "<img src=\"<#PASIVESHARENAME>\">",
+                "<i><#UNIQUESEQ></i> <#STOPCOPY>",
+                "<div id=\"<#MENUID>box\"></div>",
+                "</html>",
+            }),
+            3);
     ASSERT_TRUE(written);
     const QStringList expected = {
         "<html><!-- Sample.html -->",
@@ -45,7 +47,8 @@ TEST_F(TemplateRun, PageWithoutCopyBlockFillsItsTagsAndDropsPerCopyLines) {
 
 TEST_F(TemplateRun, CzechRegionDropsTheScriptHintsAndKeepsCzechLettersIntact) {
     SetRegion("cz");
-    const QString text = QStringLiteral("<p>[<#TAG_HOWTOENABLESCRIPTS1_CZ>|<#TAG_HOWTOENABLESCRIPTS2_CZ>] <#ORVELPROMOTE></p>");
+    const QString text = QStringLiteral(
+        "<p>[<#TAG_HOWTOENABLESCRIPTS1_CZ>|<#TAG_HOWTOENABLESCRIPTS2_CZ>] <#ORVELPROMOTE></p>");
     EXPECT_EQ(Run(text, 1), QStringList{QStringLiteral("<p>[|] Vytvo&#345;eno s pomocí </p>")});
     // The code page has no "ř": a page gets a character reference; a script stays ASCII.
     EXPECT_TRUE(bytes.contains("pomoc\xED "));
@@ -83,8 +86,8 @@ TEST_F(TemplateRun, CopyLimitFollowsTheUniqueTagsOfTheBlock) {
         int buttons;
         int copies;
     } cases[] = {
-        {"<#SHARESEQ>", 3, 6},                         // none: Count copies
-        {"<#SHARESEQ>:<#UNIQUESEQ>", 3, 5},            // one: (Count - 1) / 1
+        {"<#SHARESEQ>", 3, 6},                          // none: Count copies
+        {"<#SHARESEQ>:<#UNIQUESEQ>", 3, 5},             // one: (Count - 1) / 1
         {"<#SHARESEQ>:<#UNIQUESEQ><#UNIQUESEQ>", 3, 3}, // two: one per button
         {"<#SHARESEQ>:<#UNIQUESEQ><#UNIQUESEQ><#UNIQUESEQ>", 3, 2},
         {"<#SHARESEQ>:<#UNIQUESEQ><#UNIQUESEQ>", 1, 1},
@@ -120,8 +123,8 @@ TEST_F(TemplateRun, LinksFillAnchorsInOrderAndOnlyWhereTheTableHasAnAddress) {
                                  3, links);
     const QStringList expected = {
         "<A TARGET=\"main\" HREF=\"home.html\"  class=\"m\">12</A>", // TARGET, then HREF, then the rest
-        "<A  class=\"m\">34</A>",                                   // blank address: nothing set
-        "<A  class=\"m\">56</A>",                                   // beyond the table: marker removed all the same
+        "<A  class=\"m\">34</A>",                                    // blank address: nothing set
+        "<A  class=\"m\">56</A>", // beyond the table: marker removed all the same
     };
     EXPECT_EQ(page, expected);
 }
@@ -135,15 +138,18 @@ TEST(AnchorAttributes, ExistingValuesAreReplacedAndNestedMarkersAllowed) {
     } cases[] = {
         {"<a href=\"#\" <#XELID>>x</a>", "HREF", "a.html", "<a href=\"a.html\" <#XELID>>x</a>"},
         {"<A <#xelid>>x</A>", "HREF", "a.html", "<A HREF=\"a.html\" <#xelid>>x</A>"},
-        {"<b>before</b><A class=\"z\" <#XELID>>", "TARGET", "_top", "<b>before</b><A TARGET=\"_top\" class=\"z\" <#XELID>>"},
+        {"<b>before</b><A class=\"z\" <#XELID>>", "TARGET", "_top",
+         "<b>before</b><A TARGET=\"_top\" class=\"z\" <#XELID>>"},
         // a name inside another attribute's value is not the attribute
-        {"<A HREF=\"p.php?target=1\" <#XELID>>", "TARGET", "f", "<A TARGET=\"f\" HREF=\"p.php?target=1\" <#XELID>>"},
+        {"<A HREF=\"p.php?target=1\" <#XELID>>", "TARGET", "f",
+         "<A TARGET=\"f\" HREF=\"p.php?target=1\" <#XELID>>"},
         {"<A HREF=x <#XELID>>", "HREF", "y", "<A HREF=x <#XELID>>"}, // no quoted value: left alone
         {"<#XELID> no anchor", "HREF", "y", "<#XELID> no anchor"},
         {"<A <#XELID>", "HREF", "y", "<A <#XELID>"}, // unterminated tag
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SetAnchorAttribute(QString::fromUtf8(c.text), QString::fromUtf8(c.attribute), QString::fromUtf8(c.value)),
+        EXPECT_EQ(SetAnchorAttribute(QString::fromUtf8(c.text), QString::fromUtf8(c.attribute),
+                                     QString::fromUtf8(c.value)),
                   QString::fromUtf8(c.expected))
             << c.text;
 }
@@ -157,8 +163,10 @@ TEST(AnchorAttributes, NothingTypedAsALinkCanLeaveTheTag) {
     const struct {
         const char* target;
         bool kept;
-    } targets[] = {{"_blank", true}, {"main-frame_2", true}, {"", false}, {"my frame", false}, {"a\"b", false}, {"ž", false}};
-    for (const auto& t : targets) EXPECT_EQ(IsValidLinkTarget(QString::fromUtf8(t.target)), t.kept) << t.target;
+    } targets[] = {{"_blank", true},    {"main-frame_2", true}, {"", false},
+                   {"my frame", false}, {"a\"b", false},        {"ž", false}};
+    for (const auto& t : targets)
+        EXPECT_EQ(IsValidLinkTarget(QString::fromUtf8(t.target)), t.kept) << t.target;
     EXPECT_EQ(EncodeLinkAddress(QStringLiteral("https://example.org/a b?q=1&r=%20#top")),
               QStringLiteral("https://example.org/a%20b?q=1&r=%20#top"));
 }
@@ -178,19 +186,24 @@ TEST_F(TemplateRun, AttributesAreReplacedEverywhereAndCaptionsEscaped) {
     const TURLAtributes links = {{QStringLiteral("a.html"), {}, QStringLiteral("Tom & \"Jerry\" <3")},
                                  {QStringLiteral("b.html"), {}, QStringLiteral("It's")}};
     const QString text = Lines({
-        "<h1 style=\"color:<#XEL_RGB NAME=\"Ink\" DEFAULT=\"#000000\">\"><#XEL_STRING NAME=\"Title\" DEFAULT=\"x\"></h1>",
+        "<h1 style=\"color:<#XEL_RGB NAME=\"Ink\" DEFAULT=\"#000000\">\"><#XEL_STRING NAME=\"Title\" "
+        "DEFAULT=\"x\"></h1>",
         "<#STARTCOPY>",
-        "<a <#XELID> style=\"color:<#XEL_RGB NAME=\"Ink\" DEFAULT=\"#000000\">\"><img alt=\"<#BUTTONCAPTION>\"></a><#UNIQUESEQ><#UNIQUESEQ>",
+        "<a <#XELID> style=\"color:<#XEL_RGB NAME=\"Ink\" DEFAULT=\"#000000\">\"><img "
+        "alt=\"<#BUTTONCAPTION>\"></a><#UNIQUESEQ><#UNIQUESEQ>",
         "<#STOPCOPY>",
     });
-    EXPECT_EQ(Run(text, 2, links, &attributes), (QStringList{
-                                                   "<h1 style=\"color:#102030\">Menu</h1>",
-                                                   "<a HREF=\"a.html\"  style=\"color:#102030\"><img alt=\"Tom &amp; &quot;Jerry&quot; &lt;3\"></a>12",
-                                                   "<a HREF=\"b.html\"  style=\"color:#102030\"><img alt=\"It&#39;s\"></a>34",
-                                               }));
-    EXPECT_EQ(Run(QStringLiteral("<#STARTCOPY>\nadd('<#BUTTONCAPTION>');<#UNIQUESEQ><#UNIQUESEQ>\n<#STOPCOPY>"), 1, links,
-                  nullptr, QStringLiteral("menu.js")),
-              QStringList{QStringLiteral("add('Tom \\u0026 \\u0022Jerry\\u0022 \\u003c3');12")});
+    EXPECT_EQ(Run(text, 2, links, &attributes),
+              (QStringList{
+                  "<h1 style=\"color:#102030\">Menu</h1>",
+                  "<a HREF=\"a.html\"  style=\"color:#102030\"><img alt=\"Tom &amp; &quot;Jerry&quot; "
+                  "&lt;3\"></a>12",
+                  "<a HREF=\"b.html\"  style=\"color:#102030\"><img alt=\"It&#39;s\"></a>34",
+              }));
+    EXPECT_EQ(
+        Run(QStringLiteral("<#STARTCOPY>\nadd('<#BUTTONCAPTION>');<#UNIQUESEQ><#UNIQUESEQ>\n<#STOPCOPY>"), 1,
+            links, nullptr, QStringLiteral("menu.js")),
+        QStringList{QStringLiteral("add('Tom \\u0026 \\u0022Jerry\\u0022 \\u003c3');12")});
 }
 
 TEST(AttributeDeclaration, ReplacesTheTagAroundTheFirstOccurrenceOnly) {
@@ -198,13 +211,15 @@ TEST(AttributeDeclaration, ReplacesTheTagAroundTheFirstOccurrenceOnly) {
         const char* line;
         const char* expected;
     } cases[] = {
-        {"a<#XEL_NUM NAME=\"Gap\" DEFAULT=\"1\">b <#XEL_NUM NAME=\"Gap\" DEFAULT=\"1\">", "a7b <#XEL_NUM NAME=\"Gap\" DEFAULT=\"1\">"},
+        {"a<#XEL_NUM NAME=\"Gap\" DEFAULT=\"1\">b <#XEL_NUM NAME=\"Gap\" DEFAULT=\"1\">",
+         "a7b <#XEL_NUM NAME=\"Gap\" DEFAULT=\"1\">"},
         {"Gap without brackets", "Gap without brackets"},
         {"<b>Gap", "<b>Gap"},
         {"gap <x>", "gap <x>"}, // exact letter case
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ReplaceAttributeDeclaration(QString::fromUtf8(c.line), QStringLiteral("Gap"), QStringLiteral("7")),
+        EXPECT_EQ(ReplaceAttributeDeclaration(QString::fromUtf8(c.line), QStringLiteral("Gap"),
+                                              QStringLiteral("7")),
                   QString::fromUtf8(c.expected));
 }
 
@@ -212,23 +227,26 @@ TEST_F(TemplateRun, TemplatesAreReadInTheirEncoding) {
     const QString templateFile = dir.filePath(QStringLiteral("utf8.htm"));
     WriteAll(templateFile, QByteArray("\xEF\xBB\xBF<p>caf\xC3\xA9 \xE2\x82\xAC \xE2\x86\x92</p>\r\n"));
     const QString page = dir.filePath(QStringLiteral("out.html"));
-    ASSERT_TRUE(ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, nullptr, {}, {}, {}, QStringLiteral("m")));
+    ASSERT_TRUE(
+        ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, nullptr, {}, {}, {}, QStringLiteral("m")));
     EXPECT_EQ(ReadAll(page), QByteArray("<p>caf\xE9 \x80 &#8594;</p>\r\n"));
 
     WriteAll(templateFile, QByteArray("<p>caf\xE9\n</p>\r"));
-    ASSERT_TRUE(ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, nullptr, {}, {}, {}, QStringLiteral("m")));
+    ASSERT_TRUE(
+        ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, nullptr, {}, {}, {}, QStringLiteral("m")));
     EXPECT_EQ(ReadAll(page), QByteArray("<p>caf\xE9\r\n</p>\r\n"));
 }
 
 TEST_F(TemplateRun, FailuresAreReportedAndLeaveOldFilesAlone) {
     const QString page = dir.filePath(QStringLiteral("page.html"));
     WriteAll(page, "old");
-    EXPECT_FALSE(ProcessHtmlTemplate(page, {}, {}, {}, 2, dir.filePath(QStringLiteral("missing.htm")), nullptr, {}, {},
-                                     {}, QStringLiteral("m")));
+    EXPECT_FALSE(ProcessHtmlTemplate(page, {}, {}, {}, 2, dir.filePath(QStringLiteral("missing.htm")),
+                                     nullptr, {}, {}, {}, QStringLiteral("m")));
     EXPECT_EQ(ReadAll(page), QByteArray("old"));
     WriteAll(dir.filePath(QStringLiteral("t.htm")), "x");
     EXPECT_FALSE(ProcessHtmlTemplate(dir.filePath(QStringLiteral("no/such/folder/page.html")), {}, {}, {}, 2,
-                                     dir.filePath(QStringLiteral("t.htm")), nullptr, {}, {}, {}, QStringLiteral("m")));
+                                     dir.filePath(QStringLiteral("t.htm")), nullptr, {}, {}, {},
+                                     QStringLiteral("m")));
 }
 
 TEST_F(TemplateRun, SupportFilesAreCopiedOnlyInsideTheirFolders) {

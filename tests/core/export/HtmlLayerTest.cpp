@@ -1,6 +1,6 @@
+#include "export/HtmlLayer.h"
 #include "ExportTestSupport.h"
 #include "TestSupport.h"
-#include "export/HtmlLayer.h"
 
 using namespace orvel;
 using orvel::test::WriteAll;
@@ -16,9 +16,10 @@ TInspectorItemList Parse(const char* line) {
 } // namespace
 
 TEST(AttributeDeclarations, KindsOfOneLineComeInFixedOrder) {
-    const TInspectorItemList items = Parse(
-        "<#XEL_STRING NAME=\"Title\" DEFAULT=\"Our menu\"> <#XEL_LIST NAME=\"Align\" DEFAULT=\"left\" "
-        "VALUES=\"left;center;right\"> <#XEL_NUM NAME=\"Gap\" DEFAULT=\"2,5\"> <#XEL_RGB NAME=\"Back\" DEFAULT=\"ff8000\">");
+    const TInspectorItemList items =
+        Parse("<#XEL_STRING NAME=\"Title\" DEFAULT=\"Our menu\"> <#XEL_LIST NAME=\"Align\" DEFAULT=\"left\" "
+              "VALUES=\"left;center;right\"> <#XEL_NUM NAME=\"Gap\" DEFAULT=\"2,5\"> <#XEL_RGB NAME=\"Back\" "
+              "DEFAULT=\"ff8000\">");
     ASSERT_EQ(items.size(), 4u);
     auto* color = dynamic_cast<TItemRGBColor*>(items[0].get());
     auto* number = dynamic_cast<TItemNumber*>(items[1].get());
@@ -37,7 +38,8 @@ TEST(AttributeDeclarations, KindsOfOneLineComeInFixedOrder) {
 }
 
 TEST(AttributeDeclarations, OnlyTheFirstOfAKindPerLineAndNameBeforeDefault) {
-    const TInspectorItemList two = Parse("<#XEL_RGB NAME=\"Ink\" DEFAULT=\"#000080\"><#XEL_RGB NAME=\"Paper\" DEFAULT=\"#ffffff\">");
+    const TInspectorItemList two =
+        Parse("<#XEL_RGB NAME=\"Ink\" DEFAULT=\"#000080\"><#XEL_RGB NAME=\"Paper\" DEFAULT=\"#ffffff\">");
     ASSERT_EQ(two.size(), 1u);
     EXPECT_EQ(two[0]->Name, QStringLiteral("Ink"));
 
@@ -54,15 +56,20 @@ TEST(AttributeDeclarations, OnlyTheFirstOfAKindPerLineAndNameBeforeDefault) {
 TEST(AttributeDeclarations, SecondColorOfALineStaysInThePage) {
     QTemporaryDir dir;
     const QString templateFile = dir.filePath(QStringLiteral("t.htm"));
-    const QByteArray line = "<p style=\"color:<#XEL_RGB NAME=\"Ink\" DEFAULT=\"#000080\">;background:<#XEL_RGB NAME=\"Paper\" DEFAULT=\"#ffffff\">\">";
+    const QByteArray line =
+        "<p style=\"color:<#XEL_RGB NAME=\"Ink\" DEFAULT=\"#000080\">;background:<#XEL_RGB NAME=\"Paper\" "
+        "DEFAULT=\"#ffffff\">\">";
     WriteAll(templateFile, line);
     THtmlLayer layer;
     layer.LoadAtributesToInspector(templateFile);
     ASSERT_EQ(layer.Attributes.size(), 1u);
     const QString page = dir.filePath(QStringLiteral("p.html"));
-    ASSERT_TRUE(ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, &layer.Attributes, {}, {}, {}, QStringLiteral("m")));
-    EXPECT_EQ(orvel::test::ReadAll(page),
-              QByteArray("<p style=\"color:#000080;background:<#XEL_RGB NAME=\"Paper\" DEFAULT=\"#ffffff\">\">\r\n"));
+    ASSERT_TRUE(ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, &layer.Attributes, {}, {}, {},
+                                    QStringLiteral("m")));
+    EXPECT_EQ(
+        orvel::test::ReadAll(page),
+        QByteArray(
+            "<p style=\"color:#000080;background:<#XEL_RGB NAME=\"Paper\" DEFAULT=\"#ffffff\">\">\r\n"));
 }
 
 TEST(AttributeDeclarations, ValuesSplitLikeDelimitedText) {
@@ -77,12 +84,14 @@ TEST(AttributeDeclarations, ValuesSplitLikeDelimitedText) {
         {"", {}},
         {";", {"", ""}},
     };
-    for (const auto& c : cases) EXPECT_EQ(SplitDelimitedText(QString::fromUtf8(c.values)), c.entries) << c.values;
+    for (const auto& c : cases)
+        EXPECT_EQ(SplitDelimitedText(QString::fromUtf8(c.values)), c.entries) << c.values;
 }
 
 TEST(AttributeDeclarations, BadDefaultsKeepInitialValuesWithoutMessages) {
     orvel::test::RecordingMessages messages;
-    const TInspectorItemList items = Parse("<#XEL_RGB NAME=\"C\" DEFAULT=\"#12\"><#XEL_NUM NAME=\"N\" DEFAULT=\"wide\">");
+    const TInspectorItemList items =
+        Parse("<#XEL_RGB NAME=\"C\" DEFAULT=\"#12\"><#XEL_NUM NAME=\"N\" DEFAULT=\"wide\">");
     const TInspectorItemList empty = Parse("<#XEL_RGB NAME=\"E\" DEFAULT=\"\">");
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0]->GetPresentValue(), QStringLiteral("#000000"));
@@ -94,21 +103,25 @@ TEST(AttributeDeclarations, BadDefaultsKeepInitialValuesWithoutMessages) {
 class TemplateDefinitions : public ::testing::Test {
 protected:
     QString Folder() const { return dir.filePath(QStringLiteral("HTML Templates")); }
-    void Write(const char* name, const QByteArray& bytes) { WriteAll(Folder() + QLatin1Char('/') + QLatin1String(name), bytes); }
+    void Write(const char* name, const QByteArray& bytes) {
+        WriteAll(Folder() + QLatin1Char('/') + QLatin1String(name), bytes);
+    }
     QTemporaryDir dir;
 };
 
 TEST_F(TemplateDefinitions, GroupsWithGapsAreReadAndIncompleteOnesSkipped) {
-    Write("TemplateDef.ini", "[NORMAL]\r\n"
-                             "File1=vertical.htm\r\nName1=Vertical\r\nDesc1=Buttons in a column\r\nImg1=vertical.png\r\n"
-                             "SOURCEDIR1=vertical_files\r\nTARGETSUBDIR1=menu\r\n"
-                             "Name2=No file\r\n"
-                             "file3=sub\\bar.htm\r\nname3=Bar\r\n"
-                             "File101=late.htm\r\nName101=Too late\r\n"
-                             "File4=evil.htm\r\nName4=Evil\r\nSOURCEDIR4=..\\..\\etc\r\n"
-                             "File5=evil.htm\r\nName5=Evil target\r\nSOURCEDIR5=ok\r\nTARGETSUBDIR5=/var/www\r\n"
-                             "[TAB]\r\nFile1=tabs.htm\r\nName1=Tabs\r\n");
-    Write("vertical.htm", "<#XEL_RGB NAME=\"Back\" DEFAULT=\"#FFFFFF\">\r\n<#XEL_NUM NAME=\"Gap\" DEFAULT=\"4\">\r\n");
+    Write("TemplateDef.ini",
+          "[NORMAL]\r\n"
+          "File1=vertical.htm\r\nName1=Vertical\r\nDesc1=Buttons in a column\r\nImg1=vertical.png\r\n"
+          "SOURCEDIR1=vertical_files\r\nTARGETSUBDIR1=menu\r\n"
+          "Name2=No file\r\n"
+          "file3=sub\\bar.htm\r\nname3=Bar\r\n"
+          "File101=late.htm\r\nName101=Too late\r\n"
+          "File4=evil.htm\r\nName4=Evil\r\nSOURCEDIR4=..\\..\\etc\r\n"
+          "File5=evil.htm\r\nName5=Evil target\r\nSOURCEDIR5=ok\r\nTARGETSUBDIR5=/var/www\r\n"
+          "[TAB]\r\nFile1=tabs.htm\r\nName1=Tabs\r\n");
+    Write("vertical.htm",
+          "<#XEL_RGB NAME=\"Back\" DEFAULT=\"#FFFFFF\">\r\n<#XEL_NUM NAME=\"Gap\" DEFAULT=\"4\">\r\n");
     Write("sub/bar.htm", "<#XEL_STRING NAME=\"Title\" DEFAULT=\"x\">");
 
     const TTemplateDefinitions defs = LoadTemplateDefinitions(Folder());

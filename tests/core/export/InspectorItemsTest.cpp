@@ -47,7 +47,8 @@ public:
     std::optional<TColor> dialogColor;
 };
 
-const QString kInvalid = QStringLiteral("Položka Size obsahuje neplatnou hodnotu. Bude použita původní/výchozí hodnota");
+const QString kInvalid =
+    QStringLiteral("Položka Size obsahuje neplatnou hodnotu. Bude použita původní/výchozí hodnota");
 
 class LocaleGuard {
 public:
@@ -61,7 +62,8 @@ private:
 } // namespace
 
 TEST(NumberItem, AcceptsFullStopAndCommaOnAnyLocale) {
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
         LocaleGuard guard(locale);
         const QString separator = locale.decimalPoint();
         for (const char* typed : {"1.5", "1,5", " 1.5 "}) {
@@ -101,8 +103,9 @@ TEST(NumberItem, RefusedValuesKeepTheOldOneWithTheirMessage) {
     inspector.messages.clear();
     number.SetNewValue(QStringLiteral("25"));
     EXPECT_EQ(number.Value, 12);
-    EXPECT_EQ(inspector.messages, QStringList{QStringLiteral("Položka Size obsahuje hodnotu mimo povolený rozsah! Bude "
-                                                             "použita původní/výchozí hodnota.")});
+    EXPECT_EQ(inspector.messages,
+              QStringList{QStringLiteral("Položka Size obsahuje hodnotu mimo povolený rozsah! Bude "
+                                         "použita původní/výchozí hodnota.")});
     number.SetNewValue(QStringLiteral("20"));
     EXPECT_EQ(number.Value, 20);
 
@@ -135,8 +138,10 @@ TEST(NumberItem, IntegersDecimalsUnitsAndSeekers) {
     number.MaxDesetinychMist = 2;
     number.SetNewValue(QStringLiteral("1.239"));
     EXPECT_DOUBLE_EQ(number.Value, 1.24);
-    EXPECT_EQ(inspector.messages,
-              QStringList{QStringLiteral("Neplatný počet desetinných míst. Povolený maximální počet je 2. Hodnota bude zaokrouhlena.")});
+    EXPECT_EQ(
+        inspector.messages,
+        QStringList{QStringLiteral(
+            "Neplatný počet desetinných míst. Povolený maximální počet je 2. Hodnota bude zaokrouhlena.")});
 
     number.UnitStr = QStringLiteral("px");
     number.SetNewValue(QStringLiteral("10px"));
@@ -167,7 +172,8 @@ TEST(ColorItem, SixHexDigitsWithOrWithoutHash) {
     const struct {
         const char* typed;
         TColor stored;
-    } accepted[] = {{"ff0000", 0x0000FF}, {"#FF0000", 0x0000FF}, {" #00ff80 ", 0x80FF00}, {"#102030", 0x302010}};
+    } accepted[] = {
+        {"ff0000", 0x0000FF}, {"#FF0000", 0x0000FF}, {" #00ff80 ", 0x80FF00}, {"#102030", 0x302010}};
     for (const auto& c : accepted) {
         color.SetNewValue(QString::fromUtf8(c.typed));
         EXPECT_EQ(color.Value, c.stored) << c.typed;
@@ -223,8 +229,9 @@ TEST(ListItem, OnlyItsEntriesUnlessManualEditIsOn) {
     list.PickEntry(QStringLiteral("Custom..."));
     EXPECT_EQ(list.GetPresentValue(), QStringLiteral("Georgia"));
     EXPECT_FALSE(list.IsNull);
-    EXPECT_EQ(list.DocTextValues(), QStringLiteral("Arial, Verdana, Georgia<br> Other values can by set manually with "
-                                                   "using choice <i>Custom...</i> "));
+    EXPECT_EQ(list.DocTextValues(),
+              QStringLiteral("Arial, Verdana, Georgia<br> Other values can by set manually with "
+                             "using choice <i>Custom...</i> "));
     EXPECT_TRUE(inspector.messages.isEmpty());
 }
 
@@ -272,7 +279,8 @@ TEST(InspectorItems, EventsDisablingRulesAndDocumentTags) {
     EXPECT_FALSE(gap.EmIIgnored());
     mode.SetNewValue(QStringLiteral("image"));
     EXPECT_TRUE(ink.EmIIgnored(&why));
-    EXPECT_EQ(why, QStringLiteral("Attribute is ignored because the attribute <mode> is set to value: image"));
+    EXPECT_EQ(why,
+              QStringLiteral("Attribute is ignored because the attribute <mode> is set to value: image"));
     EXPECT_TRUE(gap.EmIIgnored());
 
     int changes = 0;
@@ -285,7 +293,8 @@ TEST(InspectorItems, EventsDisablingRulesAndDocumentTags) {
     EXPECT_EQ(changes, 1);
 
     ink.SetNewValue(QStringLiteral("#0000ff"));
-    const QString doc = SelfReplaceInDocByCodeNameTag(inspector.items, QStringLiteral("[###Gap###|###MODE###]"),
-                                                      QStringLiteral("<b>"), QStringLiteral("</b>"));
+    const QString doc =
+        SelfReplaceInDocByCodeNameTag(inspector.items, QStringLiteral("[###Gap###|###MODE###]"),
+                                      QStringLiteral("<b>"), QStringLiteral("</b>"));
     EXPECT_EQ(doc, QStringLiteral("[<b>4</b>|<b>image</b>]"));
 }

@@ -9,7 +9,9 @@ using namespace orvel;
 
 namespace {
 
-QString ShippedFolder() { return QDir(QStringLiteral(ORVEL_TEST_FIXTURES "/../../data/HTML Templates")).absolutePath(); }
+QString ShippedFolder() {
+    return QDir(QStringLiteral(ORVEL_TEST_FIXTURES "/../../data/HTML Templates")).absolutePath();
+}
 
 // Every attribute name stands once in its template, inside its own declaration,
 // and no name is part of another: the engine finds each tag by its name.
@@ -19,11 +21,13 @@ void ExpectFillable(const QString& file, const THtmlLayer& layer) {
     EXPECT_FALSE(layer.Attributes.empty()) << file.toStdString();
     for (const auto& item : layer.Attributes) {
         int occurrences = 0;
-        for (const QString& line : lines) occurrences += int(line.count(item->Name));
+        for (const QString& line : lines)
+            occurrences += int(line.count(item->Name));
         EXPECT_EQ(occurrences, 1) << file.toStdString() << ": " << item->Name.toStdString();
         for (const auto& other : layer.Attributes)
             if (other != item) {
-                EXPECT_FALSE(other->Name.contains(item->Name, Qt::CaseInsensitive)) << item->Name.toStdString();
+                EXPECT_FALSE(other->Name.contains(item->Name, Qt::CaseInsensitive))
+                    << item->Name.toStdString();
             }
     }
 }
@@ -39,7 +43,9 @@ TEST(ShippedTemplates, ListedTemplatesAreCompleteAndFillable) {
     bool supportFolder = false;
     QTemporaryDir out;
     TURLAtributes links;
-    for (int k = 1; k <= 3; ++k) links.push_back({QStringLiteral("page%1.html").arg(k), QStringLiteral("_self"), QStringLiteral("Button %1").arg(k)});
+    for (int k = 1; k <= 3; ++k)
+        links.push_back({QStringLiteral("page%1.html").arg(k), QStringLiteral("_self"),
+                         QStringLiteral("Button %1").arg(k)});
     for (const THtmlLayers* layers : {&defs.Normal, &defs.Tab}) {
         for (const auto& layer : *layers) {
             const QString file = TemplatePath(folder, layer->FileName);
@@ -53,9 +59,9 @@ TEST(ShippedTemplates, ListedTemplatesAreCompleteAndFillable) {
             }
 
             const QString page = out.filePath(layer->FileName);
-            ASSERT_TRUE(ProcessHtmlTemplate(page, QStringLiteral("p_b"), QStringLiteral("a_b"), QStringLiteral(".gif"), 6,
-                                            file, &layer->Attributes, layer->IncludeDir, layer->TargetSubdir, links,
-                                            QStringLiteral("m01_")));
+            ASSERT_TRUE(ProcessHtmlTemplate(
+                page, QStringLiteral("p_b"), QStringLiteral("a_b"), QStringLiteral(".gif"), 6, file,
+                &layer->Attributes, layer->IncludeDir, layer->TargetSubdir, links, QStringLiteral("m01_")));
             const QString html = FromAnsi(orvel::test::ReadAll(page));
             EXPECT_FALSE(html.contains(QLatin1String("<#"))) << "a tag was left in the page";
             EXPECT_TRUE(html.startsWith(QLatin1String("<!DOCTYPE html>")));
@@ -70,9 +76,9 @@ TEST(ShippedTemplates, ListedTemplatesAreCompleteAndFillable) {
         const auto layer = LoadScriptLayer(folder, script);
         ExpectFillable(TemplatePath(folder, script), *layer);
         const QString js = out.filePath(QStringLiteral("mainmenu.js"));
-        ASSERT_TRUE(ProcessHtmlTemplate(js, QStringLiteral("p_b"), QStringLiteral("a_b"), QStringLiteral(".gif"), 6,
-                                        TemplatePath(folder, script), &layer->Attributes, {}, {}, links,
-                                        QStringLiteral("mainmenu")));
+        ASSERT_TRUE(ProcessHtmlTemplate(js, QStringLiteral("p_b"), QStringLiteral("a_b"),
+                                        QStringLiteral(".gif"), 6, TemplatePath(folder, script),
+                                        &layer->Attributes, {}, {}, links, QStringLiteral("mainmenu")));
         const QString text = FromAnsi(orvel::test::ReadAll(js));
         EXPECT_FALSE(text.contains(QLatin1String("<#"))) << script.toStdString();
         EXPECT_EQ(text.count(QLatin1String("buttons.push(")), 3) << script.toStdString();
