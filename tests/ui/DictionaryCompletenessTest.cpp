@@ -5,6 +5,9 @@
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
 #include "app/FormMain.h"
+#include "designer/FWizard.h"
+#include "designer/FormContrast.h"
+#include "designer/FormFontExt.h"
 #include "shell/Configuration.h"
 #include "shell/Translate_NQ.h"
 
@@ -51,10 +54,12 @@ QSet<QString> TranslatedLiterals() {
 } // namespace
 
 TEST(Dictionaries, EveryInterfaceTextIsTranslated) {
+    static const QRegularExpression kWord(QStringLiteral("[A-Za-z]{2}"));
     orvel::test::AppSandbox sandbox;
     CreateAppWindows();
     QSet<QString> texts = TranslatedLiterals();
-    for (QWidget* window : {static_cast<QWidget*>(AppWindows().FormMain)})
+    const TAppWindows& w = AppWindows();
+    for (QWidget* window : std::initializer_list<QWidget*>{w.FormMain, w.FWizard, w.FWizard->FormContrast, w.FWizard->FormFontExt})
         for (const QString& text : CollectWindowTexts(window)) texts.insert(text);
     DestroyAppWindows();
     ASSERT_GT(texts.size(), 20);
@@ -70,7 +75,8 @@ TEST(Dictionaries, EveryInterfaceTextIsTranslated) {
             EXPECT_FALSE(entry.target.trimmed().isEmpty()) << kLanguages[i].dictValue << ": " << entry.source.toStdString();
         }
         for (const QString& text : texts)
-            if (!text.trimmed().isEmpty() && !sources.contains(text.toUpper()))
+            // Numbers, percentages, sizes and glyph buttons ("50%", "1x1", arrows) are no words to translate.
+            if (text.contains(kWord) && !sources.contains(text.toUpper()))
                 report << QStringLiteral("%1: \"%2\"").arg(QLatin1String(kLanguages[i].dictValue), text);
     }
     report.sort();

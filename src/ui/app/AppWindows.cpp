@@ -3,6 +3,11 @@
 #include "FormAbout.h"
 #include "FormMain.h"
 #include "Form_FileDialog.h"
+#include "Frame_thumb.h"
+#include "designer/FWizard.h"
+#include "designer/FormContrast.h"
+#include "designer/FormFontExt.h"
+#include "app/WindowTranslator.h"
 
 namespace orvel::ui {
 
@@ -11,17 +16,46 @@ TAppWindows& AppWindows() {
     return windows;
 }
 
+namespace {
+
+// "Create my button" and "Edit template" hand the designer a copy of the
+// selected template, never the package's own object.
+void OpenDesignerWithCopy(TFormMain& main, TFWizard& designer, bool edit) {
+    if (main.StartPackageLoaded || !main.LastSelectedThumb || !main.LastSelectedThumb->Template()) return;
+    auto copy = std::make_unique<TEasyButon>();
+    copy->Assign(*main.LastSelectedThumb->Template());
+    designer.SetTemplateButton(std::move(copy));
+    edit ? designer.EditTemplate() : designer.CreateMYButton();
+    main.ThumbArea->update();
+}
+
+} // namespace
+
 void CreateAppWindows() {
     TAppWindows& w = AppWindows();
     w.FormMain = new TFormMain;
     // Dialogs are owned by the main window: they live as long as it does and
     // open centred over it.
+    w.FWizard = new TFWizard(w.FormMain);
     w.FormAbout = new TFormAbout(w.FormMain);
     w.FileDlg = new TFileDlg(w.FormMain);
     w.FormCredits = new TFormCredits(w.FormMain);
     w.FormAbout->SetCredits(w.FormCredits);
     w.FormMain->SetAboutBox(w.FormAbout);
-    w.FormMain->ResetLanguage();
+
+    TFormMain& main = *w.FormMain;
+    TFWizard& designer = *w.FWizard;
+    main.RegisterTranslator(&designer.Translator());
+    main.RegisterTranslator(&designer.FormContrast->Translator());
+    main.RegisterTranslator(&designer.FormFontExt->Translator());
+    main.SetCommand(cmCreateMyButton, [&main, &designer] { OpenDesignerWithCopy(main, designer, false); });
+    main.SetCommand(cmEditTemplate, [&main, &designer] { OpenDesignerWithCopy(main, designer, true); });
+    main.SetCommand(cmNewTemplate, [&main, &designer] {
+        if (main.StartPackageLoaded) return;
+        designer.NewTemplate();
+        main.ThumbArea->update();
+    });
+    main.ResetLanguage();
 }
 
 void DestroyAppWindows() {

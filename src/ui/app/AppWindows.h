@@ -6,6 +6,7 @@ class TFormMain;
 class TFormAbout;
 class TFileDlg;
 class TFormCredits;
+class TFWizard;
 
 // Every window of the program, created once at start-up in a fixed order and
 // kept until the process ends.
@@ -14,6 +15,7 @@ struct TAppWindows {
     TFormAbout* FormAbout = nullptr;
     TFileDlg* FileDlg = nullptr;
     TFormCredits* FormCredits = nullptr;
+    TFWizard* FWizard = nullptr;
 };
 
 TAppWindows& AppWindows();

@@ -35,6 +35,11 @@ class TWindowTranslator;
 
 enum TModeWizard { mdEditTemplate = 0, mdNewTemplate = 1, mdMyButton = 2 };
 
+// The link page's target items, and the target each of the first four writes
+// (the fifth writes the typed frame name).
+extern const char* const kTargetCaptions[5];
+extern const char* const kTargetValues[4];
+
 // Fixed page indices of the designer.
 enum TWizardPage {
     pgButtonMaterial = 0,

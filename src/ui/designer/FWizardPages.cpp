@@ -27,8 +27,6 @@
 
 namespace orvel::ui {
 
-extern const char* const kTargetCaptions[5];
-
 namespace {
 
 // A tab widget whose bar the window draws itself.

@@ -271,6 +271,7 @@ TFlexiInspectorNQ::TFlexiInspectorNQ(QWidget* parent)
     connect(FSeekDown, &QToolButton::clicked, this, [this] { Seek(false); });
 
     FHintTimer->setSingleShot(true);
+    FHintTimer->setTimerType(Qt::PreciseTimer); // a hint never comes before its delay
     connect(FHintTimer, &QTimer::timeout, this, &TFlexiInspectorNQ::PerformHint);
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int, int) { CellChanged(row, column); });
