@@ -243,3 +243,23 @@ TEST(ColorPickerText, HexIsRedGreenBlue) {
     EXPECT_EQ(ColorToHexText(0x00123456), QStringLiteral("#563412"));
     EXPECT_EQ(ColorToHexText(0x0000FF), QStringLiteral("#ff0000"));
 }
+
+TEST_F(Designer, ABurstOfChangesOnAnAnimatedStagePreparesItOnce) {
+    TPackage package;
+    sample::FillSamplePackage(package);
+    auto copy = std::make_unique<TEasyButon>();
+    copy->Assign(*package.Templates(2)); // animated mouse-over picture
+    wizard->SetTemplateButton(std::move(copy));
+    wizard->PrepareOpening(mdMyButton);
+    wizard->TemplateToControls();
+    wizard->SetPreviewStage(stActive);
+    const int before = wizard->PreparedAnimations(stActive);
+    for (int i = 0; i < 5; ++i) {
+        wizard->RunTimerDrawPreview();
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(wizard->PreparedAnimations(stActive), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wizard->PreparedAnimations(stActive) == before + 1; }, 2000));
+    QTest::qWait(400);
+    EXPECT_EQ(wizard->PreparedAnimations(stActive), before + 1);
+}

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QMovie>
 #include <QTest>
 #include <QTimer>
 
@@ -181,4 +182,22 @@ TEST(StatusProgress, PercentRoundsHalvesToEven) {
     EXPECT_EQ(TStatusPanels::ProgressPercent(0, 4, 4), 100);
     EXPECT_EQ(TStatusPanels::ProgressPercent(0, 0, 0), 0);    // one template: scale 1
     EXPECT_EQ(TStatusPanels::ProgressPercent(5, 7, 5), 7);
+}
+
+TEST_F(MainWindow, AnimatedMouseOverStageIsPreparedOnceAndPlayed) {
+    TPackage package;
+    sample::FillSamplePackage(package); // its third template has an animated mouse-over picture
+    ASSERT_TRUE(package.SavePackageToFile(sandbox.path("Packages/Miravo buttons.bpk"), false));
+    TFormMain& main = Open();
+    ASSERT_EQ(main.Thumbs().size(), 3u);
+    TThumb* thumb = main.Thumbs()[2];
+    EXPECT_EQ(thumb->IMG->movie(), nullptr); // the base stage is still
+    thumb->IMG->OnMouseEnter(thumb->IMG);
+    EXPECT_TRUE(thumb->AnimatedActiveStagePrepared());
+    ASSERT_NE(thumb->IMG->movie(), nullptr);
+    EXPECT_GE(thumb->IMG->movie()->frameCount(), 2);
+    thumb->IMG->OnMouseLeave(thumb->IMG);
+    EXPECT_EQ(thumb->IMG->movie(), nullptr);
+    thumb->IMG->OnMouseEnter(thumb->IMG);
+    EXPECT_NE(thumb->IMG->movie(), nullptr);
 }

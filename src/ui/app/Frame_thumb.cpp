@@ -7,7 +7,9 @@
 #include "controls/GradientArea.h"
 #include "templates/LayerTypes.h"
 
+#include <QBuffer>
 #include <QLabel>
+#include <QMovie>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
@@ -73,13 +75,47 @@ void TThumb::SetTemplate(TEasyButon* templ) {
     }
 }
 
+namespace {
+bool StageAnimated(const TEasyButon& t, TStage stage) {
+    const bool flag = stage == stPasive ? t.AnimatePicturePasive() : t.AnimatePictureActive();
+    const int32_t size = stage == stPasive ? t.PictureGIFSizePasive() : t.PictureGIFSizeActive();
+    return flag && size > 0;
+}
+} // namespace
+
 void TThumb::DrawStage(TStage stage) {
     if (!FTemplate) return;
-    const QPixmap picture = RenderButtonPixmap(*FTemplate, stage, ImageBitmap);
+    const int w = std::max(0, FTemplate->Width()), h = std::max(0, FTemplate->Height());
     ++FDrawCount;
-    IMG->setPixmap(picture);
-    const int w = ImageBitmap.width(), h = ImageBitmap.height();
+    if (StageAnimated(*FTemplate, stage)) {
+        // The animation is built once per stage and played from memory afterwards.
+        if (!FAnimationPrepared[stage]) {
+            FTemplate->PrepareAnimatedPreview(stage);
+            FAnimation[stage] = FTemplate->PreviewAnimatedGif(stage);
+            FAnimationPrepared[stage] = true;
+        }
+        if (!FAnimation[stage].isEmpty()) {
+            StopMovie();
+            auto* buffer = new QBuffer(&FAnimation[stage]);
+            FMovie = new QMovie(buffer, QByteArray("gif"), this);
+            buffer->setParent(FMovie);
+            IMG->setMovie(FMovie);
+            FMovie->start();
+            IMG->setGeometry(kPictureWidth / 2 - w / 2, kPictureHeight / 2 - h / 2, w, h);
+            return;
+        }
+    }
+    StopMovie();
+    IMG->setPixmap(RenderButtonPixmap(*FTemplate, stage, ImageBitmap));
     IMG->setGeometry(kPictureWidth / 2 - w / 2, kPictureHeight / 2 - h / 2, w, h);
+}
+
+void TThumb::StopMovie() {
+    if (!FMovie) return;
+    FMovie->stop();
+    IMG->setMovie(nullptr);
+    delete FMovie;
+    FMovie = nullptr;
 }
 
 void TThumb::ShowStage(TStage stage) {
@@ -88,7 +124,10 @@ void TThumb::ShowStage(TStage stage) {
     LastStage = stage;
 }
 
-void TThumb::FullRepaint() { DrawStage(LastStage); }
+void TThumb::FullRepaint() {
+    FAnimationPrepared = {false, false}; // the template changed: build its animations again
+    DrawStage(LastStage);
+}
 
 void TThumb::SetSelected(bool selected) {
     if (selected && FHost) {

@@ -4,6 +4,7 @@
 #include "templates/TemplateTypes.h"
 
 #include <QFrame>
+#include <array>
 #include <functional>
 
 class QLabel;
@@ -56,6 +57,7 @@ public:
 
     // Draws the button again in the stage shown (after the template changed).
     void FullRepaint();
+    bool AnimatedActiveStagePrepared() const { return FAnimationPrepared[stActive]; }
     // How many times the button was drawn; lets tests see that moves draw nothing.
     int DrawCount() const { return FDrawCount; }
 
@@ -70,6 +72,7 @@ protected:
 
 private:
     void DrawStage(TStage stage);
+    void StopMovie();
     void ShowStage(TStage stage);
     void ApplyColors();
 
@@ -79,6 +82,10 @@ private:
     TThumbStyle FStyle = thsNormal;
     Bitmap ImageBitmap;
     int FDrawCount = 0;
+    // The animated previews of the two stages, prepared at most once each.
+    std::array<QByteArray, 2> FAnimation;
+    std::array<bool, 2> FAnimationPrepared{false, false};
+    QMovie* FMovie = nullptr;
 };
 
 } // namespace orvel::ui
