@@ -1,4 +1,5 @@
 #include "SampleContent.h"
+#include "StarterContent.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
@@ -200,4 +201,21 @@ TEST_F(MainWindow, AnimatedMouseOverStageIsPreparedOnceAndPlayed) {
     EXPECT_EQ(thumb->IMG->movie(), nullptr);
     thumb->IMG->OnMouseEnter(thumb->IMG);
     EXPECT_NE(thumb->IMG->movie(), nullptr);
+}
+
+TEST_F(MainWindow, EveryStarterPackageOpensWithOneThumbnailPerTemplate) {
+    const auto packages = starter::StarterPackages();
+    ASSERT_TRUE(starter::WritePackages(sandbox.path(QString()), packages));
+    TFormMain& main = Open();
+    ASSERT_EQ(main.LBPackages->count(), int(packages.size()));
+    EXPECT_EQ(main.SelectedPackageName(), QString::fromLatin1(starter::kDefaultPackageName));
+    for (int row = 0; row < main.LBPackages->count(); ++row) {
+        main.LBPackages->setCurrentRow(row);
+        const QString name = main.LBPackages->item(row)->text();
+        int expected = -1;
+        for (const auto& p : packages)
+            if (p.Name == name) expected = p.Package->Count();
+        EXPECT_EQ(int(main.Thumbs().size()), expected) << name.toStdString();
+        EXPECT_EQ(main.StatusPanels->PanelText(0), QStringLiteral(" Templates: %1").arg(expected));
+    }
 }
