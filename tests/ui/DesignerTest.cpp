@@ -11,6 +11,10 @@
 #include "designer/FramePicture.h"
 #include "designer/FrameText.h"
 #include "shell/Configuration.h"
+#include "TestSupport.h"
+#include "base/BmpCodec.h"
+#include "designer/CutLineEditor.h"
+#include "designer/FrameBaseBitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -262,4 +266,77 @@ TEST_F(Designer, ABurstOfChangesOnAnAnimatedStagePreparesItOnce) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return wizard->PreparedAnimations(stActive) == before + 1; }, 2000));
     QTest::qWait(400);
     EXPECT_EQ(wizard->PreparedAnimations(stActive), before + 1);
+}
+
+TEST_F(Designer, SynchronizedTextAndCopyingTextSettings) {
+    wizard->SetTemplateButton(Sample());
+    wizard->PrepareOpening(mdMyButton);
+    wizard->TemplateToControls();
+    TEasyButon& t = *wizard->TemplateButton();
+    wizard->SetPreviewStage(stActive);
+
+    ASSERT_TRUE(wizard->CBSameText->isChecked());
+    wizard->FRTextPasive->EDText->setPlainText(QStringLiteral("Products")); // the sample's base caption is Home
+    EXPECT_EQ(t.TextPasive(), QStringLiteral("Products"));
+    EXPECT_EQ(t.TextActive(), QStringLiteral("Products"));
+    EXPECT_EQ(wizard->PreviewStage(), stPasive);
+
+    // Copying the base settings takes the four advanced values along.
+    t.SetFontWidthPasive(7);
+    t.SetFontHeightPasive(12);
+    t.SetFontNonAntiAliasPasive(true);
+    t.SetAllowFontSizeControlPasive(true);
+    wizard->FRTextPasive->SetTextStyle(feLightBorder);
+    wizard->FRTextPasive->SetAlignment(taLeftJustify, alBottom);
+    wizard->FRTextPasive->SetTextMargin({4, 2});
+    wizard->SBCopyTextToActive->click();
+    EXPECT_EQ(t.FontWidthActive(), 7);
+    EXPECT_EQ(t.FontHeightActive(), 12);
+    EXPECT_TRUE(t.FontNonAntiAliasActive());
+    EXPECT_TRUE(t.AllowFontSizeControlActive());
+    EXPECT_EQ(t.FontEfectActive(), feLightBorder);
+    EXPECT_EQ(t.TextActiveLeftAlign(), taLeftJustify);
+    EXPECT_EQ(t.TextActiveTopAlign(), alBottom);
+    EXPECT_EQ(t.TextActiveMargin(), (TPointI{4, 2}));
+    EXPECT_EQ(t.FontActive, t.FontPasive);
+}
+
+TEST_F(Designer, MaterialLoadsServeBothStagesAndSizesMustMatch) {
+    const QString base = sandbox.path("base.bmp"), other = sandbox.path("other.bmp");
+    Bitmap image(120, 40, RGB(30, 90, 200));
+    {
+        QFile f(base);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(WriteBmp(image));
+    }
+    {
+        QFile f(other);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(WriteBmp(Bitmap(121, 41, RGB(200, 90, 30))));
+    }
+    wizard->PrepareOpening(mdNewTemplate);
+    wizard->SetTemplateButton(std::make_unique<TEasyButon>());
+    wizard->ResetControls();
+    ASSERT_TRUE(wizard->FRBaseBitmapPasive->LoadFile(base));
+    wizard->AfterBaseMaterialLoaded();
+    TEasyButon& t = *wizard->TemplateButton();
+    EXPECT_EQ(wizard->SPFinalWidth->Value().toInt(), 120);
+    EXPECT_EQ(wizard->SPFinalHeight->Value().toInt(), 40);
+    EXPECT_EQ(t.BitmapPasive, image);
+    EXPECT_EQ(t.BitmapActive, image); // one image serves both stages
+    EXPECT_EQ(t.RightCopyPixels(), 61);
+    EXPECT_EQ(t.TopCopyPixels(), 21);
+    EXPECT_EQ(wizard->PanelSetCopyLine->LBCutInfo->text(), QStringLiteral("61x21"));
+    EXPECT_TRUE(wizard->SPFinalWidth->isEnabled());
+
+    orvel::test::RecordingMessages messages;
+    ASSERT_TRUE(wizard->FRBaseBitmapActive->LoadFile(other));
+    wizard->AfterActiveMaterialLoaded();
+    ASSERT_FALSE(messages.entries.empty());
+    EXPECT_EQ(messages.entries.back().text, QStringLiteral("Size of pictures must be same!"));
+    EXPECT_EQ(messages.entries.back().caption, QStringLiteral("Incorect picture size"));
+    EXPECT_TRUE(t.BitmapActive.isEmpty());
+    EXPECT_FALSE(wizard->IsActiveMaterialLoaded());
+    EXPECT_FALSE(wizard->CHBTransparent->isEnabled()); // both materials are needed again
+    EXPECT_EQ(t.Width(), 120);
 }
