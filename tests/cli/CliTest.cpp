@@ -107,7 +107,9 @@ TEST_F(CommandLine, FailuresGiveOneLineAndExitCodeOne) {
     for (const QStringList& args : cases) {
         const ProcessResult run = Cli(args);
         EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
-        if (!args.isEmpty()) EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+        if (!args.isEmpty()) {
+            EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+        }
     }
     const ProcessResult missing = Cli({QStringLiteral("info"), broken.fileName()});
     EXPECT_TRUE(missing.err.contains("can not read package file")) << missing.err.constData();
