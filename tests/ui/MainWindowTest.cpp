@@ -59,7 +59,9 @@ TEST_F(MainWindow, WithoutPackagesEverythingTemplateRelatedIsOff) {
     EXPECT_EQ(main.GetSelectedPackageFileName(), QString());
     EXPECT_EQ(main.StatusPanels->PanelText(0), QStringLiteral(" Templates: 0"));
     for (TMainCommand c : {cmEditTemplate, cmDeleteTemplate, cmCreateMyButton, cmSaveTemplateTo, cmPreview, cmProperties, cmSaveAs})
-        if (main.MenuItems[c]) EXPECT_FALSE(main.MenuItems[c]->isEnabled()) << c;
+        if (main.MenuItems[c]) {
+            EXPECT_FALSE(main.MenuItems[c]->isEnabled()) << c;
+        }
     EXPECT_TRUE(main.MenuItems[cmExit]->isEnabled());
     EXPECT_FALSE(main.IMBPackageInfo->ImageEnabled());
 }

@@ -245,7 +245,9 @@ TEST_F(PackageFile, FailedSaveLeavesTheOldFileWhole) {
     EXPECT_FALSE(p.SavePackageToFile(dir.path(), false));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     const bool writable = QFile(path("probe")).open(QIODevice::WriteOnly); // root ignores permissions
-    if (!writable) EXPECT_FALSE(p.SavePackageToFile(file, false));
+    if (!writable) {
+        EXPECT_FALSE(p.SavePackageToFile(file, false));
+    }
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(ReadAll(file), before);
 }
