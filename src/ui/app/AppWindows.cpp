@@ -4,6 +4,7 @@
 #include "FormMain.h"
 #include "Form_FileDialog.h"
 #include "Frame_thumb.h"
+#include "PackageCommands.h"
 #include "designer/FWizard.h"
 #include "designer/FormContrast.h"
 #include "designer/FormFontExt.h"
@@ -55,6 +56,11 @@ void CreateAppWindows() {
         designer.NewTemplate();
         main.ThumbArea->update();
     });
+    main.SetCommand(cmInstall, [&main] { InstallPackages(main, ChoosePackagesToInstall(&main)); });
+    main.SetCommand(cmDeletePackage, [&main] { DeleteSelectedPackage(main); });
+    main.SetCommand(cmClearTag, [&main] { TagSelectedPackage(main, ptNone); });
+    main.SetCommand(cmTagNew, [&main] { TagSelectedPackage(main, ptNew); });
+    main.SetCommand(cmTagFav, [&main] { TagSelectedPackage(main, ptFav); });
     main.ResetLanguage();
 }
 

@@ -1,0 +1,86 @@
+#include "PackageCommands.h"
+
+#include "FormMain.h"
+#include "base/Translation.h"
+#include "base/UserMessages.h"
+#include "shell/AppFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidget>
+
+namespace orvel::ui {
+
+QStringList ChoosePackagesToInstall(QWidget* parent) {
+    return QFileDialog::getOpenFileNames(parent, QString(), QString(),
+                                         Translate(QStringLiteral("Orvel buttons package (*.bpk)")));
+}
+
+void InstallPackages(TFormMain& main, const QStringList& files) {
+    if (files.isEmpty()) return;
+    const QDir packages(GetPackagesFolder());
+    if (QFileInfo(files.first()).absoluteDir().absolutePath().toUpper() == packages.absolutePath().toUpper()) {
+        Messages().showMessage(Translate(QStringLiteral("Installation aborted")),
+                               Translate(QStringLiteral("This package(s) allready installed")),
+                               UserMessages::Icon::Information);
+        return;
+    }
+    QDir().mkpath(packages.absolutePath());
+    int installed = 0;
+    bool renamed = false;
+    QStringList failed;
+    QString lastName;
+    for (const QString& file : files) {
+        // Only the file's own name is used, so nothing lands outside the packages folder.
+        const QString base = FileNameWithoutExt(QFileInfo(file).fileName());
+        QString name = base;
+        for (int n = 2; QFile::exists(packages.filePath(name + QStringLiteral(".bpk"))); ++n) {
+            name = base + QLatin1Char('-') + QString::number(n);
+            renamed = true;
+        }
+        // A copy never overwrites; the count says what really arrived.
+        if (QFile::copy(file, packages.filePath(name + QStringLiteral(".bpk")))) {
+            ++installed;
+            lastName = name;
+        } else {
+            failed << QFileInfo(file).fileName();
+        }
+    }
+    main.RefreshPackageList(lastName);
+    main.LoadPackageFile(main.GetSelectedPackageFileName());
+    main.SetControls();
+    QString text = QString::number(installed) + Translate(QStringLiteral(" packages successful installed"));
+    if (renamed) text += QLatin1Char('\r') + Translate(QStringLiteral("One or more packages was renamed"));
+    if (!failed.isEmpty())
+        text += QLatin1Char('\r') + Translate(QStringLiteral("Could not install: ")) + failed.join(QStringLiteral(", "));
+    Messages().showMessage(Translate(QStringLiteral("Packages installed")), text,
+                           failed.isEmpty() ? UserMessages::Icon::Information : UserMessages::Icon::Warning);
+}
+
+void DeleteSelectedPackage(TFormMain& main) {
+    const QString file = main.GetSelectedPackageFileName();
+    if (file.isEmpty()) return;
+    const QString question = Translate(QStringLiteral("Are you sure delete package: ")) + QFileInfo(file).fileName() +
+                             QLatin1Char('?');
+    if (Messages().askYesNo(Translate(QStringLiteral("Delete package!")), question) != UserMessages::Answer::Yes)
+        return;
+    // The first entry before the deletion: the first remaining one when the deleted one was first.
+    const QString first = main.LBPackages->count() > 0 ? main.LBPackages->item(0)->text() : QString();
+    QFile::remove(file);
+    main.RefreshPackageList(first);
+    main.LoadPackageFile(main.GetSelectedPackageFileName());
+    main.SetControls();
+}
+
+void TagSelectedPackage(TFormMain& main, TPackageTag tag) {
+    TPackage* package = main.ActualPackage();
+    const QString file = main.GetSelectedPackageFileName();
+    if (!package || file.isEmpty()) return;
+    package->SetTag(tag);
+    package->SavePackageToFile(file, false);
+    main.RefreshPackageList(main.SelectedPackageName());
+}
+
+} // namespace orvel::ui

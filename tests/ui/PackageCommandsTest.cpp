@@ -1,0 +1,109 @@
+#include "SampleContent.h"
+#include "TestSupport.h"
+#include "UiTestSupport.h"
+#include "app/AppWindows.h"
+#include "app/FormMain.h"
+#include "app/PackageCommands.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+
+using namespace orvel;
+using namespace orvel::ui;
+using orvel::test::AppSandbox;
+using orvel::test::RecordingMessages;
+
+namespace {
+
+class PackageCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QDir().mkpath(sandbox.path("Packages"));
+        QDir().mkpath(sandbox.path("elsewhere"));
+    }
+    void TearDown() override { DestroyAppWindows(); }
+    QString Write(const QString& relative, int templates = 1) {
+        TPackage package;
+        for (int i = 0; i < templates; ++i)
+            package.AddTemplate(sample::MakeSampleTemplate("T", "Go", RGB(0, 0, 200), 0, RGB(0, 0, 255), 0));
+        const QString file = sandbox.path(relative);
+        EXPECT_TRUE(package.WritePackageFile(file, false));
+        return file;
+    }
+    TFormMain& Open() {
+        CreateAppWindows();
+        return *AppWindows().FormMain;
+    }
+    QStringList Names(TFormMain& main) {
+        QStringList names;
+        for (int i = 0; i < main.LBPackages->count(); ++i) names << main.LBPackages->item(i)->text();
+        return names;
+    }
+    AppSandbox sandbox;
+};
+
+} // namespace
+
+TEST_F(PackageCommands, InstallRenamesTakenNamesAndReportsWhatArrived) {
+    Write("Packages/Blue.bpk");
+    Write("Packages/Blue-2.bpk");
+    const QString blue = Write("elsewhere/Blue.bpk", 2);
+    TFormMain& main = Open();
+    RecordingMessages messages;
+    InstallPackages(main, {blue, sandbox.path("elsewhere/missing.bpk")});
+    EXPECT_TRUE(QFile::exists(sandbox.path("Packages/Blue-3.bpk")));
+    EXPECT_EQ(main.SelectedPackageName(), QStringLiteral("Blue-3"));
+    EXPECT_EQ(main.Thumbs().size(), 2u);
+    ASSERT_EQ(messages.entries.size(), 1u);
+    EXPECT_EQ(messages.entries[0].caption, QStringLiteral("Packages installed"));
+    EXPECT_EQ(messages.entries[0].text, QStringLiteral("1 packages successful installed\rOne or more packages was renamed"
+                                                       "\rCould not install: missing.bpk"));
+}
+
+TEST_F(PackageCommands, InstallFromThePackagesFolderAborts) {
+    const QString own = Write("Packages/Blue.bpk");
+    TFormMain& main = Open();
+    RecordingMessages messages;
+    InstallPackages(main, {own});
+    ASSERT_EQ(messages.entries.size(), 1u);
+    EXPECT_EQ(messages.entries[0].caption, QStringLiteral("Installation aborted"));
+    EXPECT_EQ(QDir(sandbox.path("Packages")).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(PackageCommands, DeletingAsksAndSelectsTheFirstRemaining) {
+    Write("Packages/Alpha.bpk");
+    Write("Packages/Beta.bpk");
+    TFormMain& main = Open();
+    main.LBPackages->setCurrentRow(0);
+    {
+        RecordingMessages no(UserMessages::Answer::No);
+        DeleteSelectedPackage(main);
+        EXPECT_EQ(no.entries.size(), 1u);
+        EXPECT_EQ(no.entries[0].text, QStringLiteral("Are you sure delete package: Alpha.bpk?"));
+    }
+    EXPECT_EQ(Names(main), QStringList({"Alpha", "Beta"}));
+    RecordingMessages yes(UserMessages::Answer::Yes);
+    DeleteSelectedPackage(main); // the first one
+    EXPECT_EQ(Names(main), QStringList({"Beta"}));
+    EXPECT_EQ(main.SelectedPackageName(), QStringLiteral("Beta"));
+    DeleteSelectedPackage(main); // the only one
+    EXPECT_TRUE(Names(main).isEmpty());
+    EXPECT_EQ(main.ActualPackage(), nullptr);
+}
+
+TEST_F(PackageCommands, TaggingRedrawsTheListButKeepsTheThumbnails) {
+    Write("Packages/Alpha.bpk", 2);
+    TFormMain& main = Open();
+    const std::vector<TThumb*> thumbs = main.Thumbs();
+    TagSelectedPackage(main, ptFav);
+    EXPECT_EQ(main.LBPackages->item(0)->data(Qt::UserRole + 1).toInt(), ptFav);
+    EXPECT_EQ(main.Thumbs(), thumbs);
+    TPackage reread;
+    ASSERT_TRUE(reread.LoadPackageFromFile(sandbox.path("Packages/Alpha.bpk")));
+    EXPECT_EQ(reread.Tag(), ptFav);
+    TagSelectedPackage(main, ptNone);
+    EXPECT_EQ(main.LBPackages->item(0)->data(Qt::UserRole + 1).toInt(), ptNone);
+}
