@@ -15,4 +15,15 @@ void LoadPackage(TPackage& package, const QString& fileName, CliMessages& messag
                        (messages.lastText.isEmpty() ? QStringLiteral("can not read package file") : messages.lastText));
 }
 
+TEasyButon& LoadTemplate(TPackage& package, const QString& fileName, const QString& indexText, CliMessages& messages) {
+    LoadPackage(package, fileName, messages);
+    bool isNumber = false;
+    const int index = indexText.toInt(&isNumber);
+    if (!isNumber || index < 0 || index >= package.Count())
+        throw CliError(QStringLiteral("index %1 is not a template of %2 (it holds %3)")
+                           .arg(indexText, fileName)
+                           .arg(package.Count()));
+    return *package.Templates(index);
+}
+
 } // namespace orvel::cli

@@ -26,6 +26,9 @@ public:
 
 // Loads a package; throws with the core's message when it cannot be read.
 void LoadPackage(TPackage& package, const QString& fileName, CliMessages& messages);
+// Loads a package and returns its template at the index given as text (from 0);
+// throws with the core's message or when the index names no template.
+TEasyButon& LoadTemplate(TPackage& package, const QString& fileName, const QString& indexText, CliMessages& messages);
 
 int RunInfo(const QStringList& args);
 int RunResave(const QStringList& args);

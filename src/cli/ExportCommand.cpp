@@ -94,16 +94,9 @@ int RunExport(const QStringList& args) {
 
     CliMessages messages;
     TPackage package;
-    LoadPackage(package, positional[0], messages);
-    bool isNumber = false;
-    const int index = positional[1].toInt(&isNumber);
-    if (!isNumber || index < 0 || index >= package.Count())
-        throw CliError(QStringLiteral("index %1 is not a template of %2 (it holds %3)")
-                           .arg(positional[1], positional[0])
-                           .arg(package.Count()));
+    TEasyButon& t = LoadTemplate(package, positional[0], positional[1], messages);
     if (!QFileInfo(folder).isDir()) throw CliError(folder + QStringLiteral(": no such folder"));
 
-    TEasyButon& t = *package.Templates(index);
     // Without --transparent the button's own setting applies, as in the wizard.
     const bool asTransparent = transparent < 0 ? t.Transparent() : transparent == 1;
     const QDir dir(folder);
@@ -115,7 +108,7 @@ int RunExport(const QStringList& args) {
     for (const auto& s : stages) {
         if (t.Material(s.stage).isEmpty())
             throw CliError(QStringLiteral("export: template %1 has no material for the %2 stage")
-                               .arg(index)
+                               .arg(positional[1])
                                .arg(s.label));
         const QString base = dir.filePath(QLatin1String(s.prefix) + name + QLatin1Char('1'));
         QString written;

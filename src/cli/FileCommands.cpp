@@ -42,20 +42,13 @@ int RunResave(const QStringList& args) {
 
 int RunExtract(const QStringList& args) {
     if (args.size() != 3) throw CliError(QStringLiteral("extract needs FILE, INDEX and DIR"));
-    bool isNumber = false;
-    const int index = args[1].toInt(&isNumber);
-
     CliMessages messages;
     TPackage package;
-    LoadPackage(package, args[0], messages);
-    if (!isNumber || index < 0 || index >= package.Count())
-        throw CliError(QStringLiteral("index %1 is not a template of %2 (it holds %3)")
-                           .arg(args[1], args[0]).arg(package.Count()));
+    TEasyButon& t = LoadTemplate(package, args[0], args[1], messages);
 
     const QDir dir(args[2]);
     if (!QDir().mkpath(dir.path())) throw CliError(args[2] + QStringLiteral(": can not create folder"));
 
-    TEasyButon& t = *package.Templates(index);
     const struct {
         const char* name;
         const Bitmap& bitmap;

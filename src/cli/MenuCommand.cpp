@@ -157,12 +157,7 @@ int RunMenu(const QStringList& args) {
 
     CliMessages messages;
     TPackage package;
-    LoadPackage(package, positional[0], messages);
-    bool isNumber = false;
-    const int index = positional[1].toInt(&isNumber);
-    if (!isNumber || index < 0 || index >= package.Count())
-        throw CliError(QStringLiteral("index %1 is not a template of %2").arg(positional[1], positional[0]));
-    TEasyButon& button = *package.Templates(index);
+    TEasyButon& button = LoadTemplate(package, positional[0], positional[1], messages);
     if (!QDir().mkpath(outDir)) throw CliError(outDir + QStringLiteral(": can not create folder"));
 
     // Each button: its caption on both stages, its link and target.
@@ -178,7 +173,7 @@ int RunMenu(const QStringList& args) {
             Bitmap image(button.Width(), button.Height());
             button.DrawMeAt(0, 0, image, stage);
             if (image.isEmpty())
-                throw CliError(QStringLiteral("menu: template %1 has no material").arg(index));
+                throw CliError(QStringLiteral("menu: template %1 has no material").arg(positional[1]));
             const QString stem =
                 QDir(outDir).filePath((stage == stPasive ? QStringLiteral("p_") : QStringLiteral("a_")) +
                                       name + QString::number(k));

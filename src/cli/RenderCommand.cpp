@@ -57,15 +57,7 @@ int RunRender(const QStringList& args) {
 
     CliMessages messages;
     TPackage package;
-    LoadPackage(package, positional[0], messages);
-    bool isNumber = false;
-    const int index = positional[1].toInt(&isNumber);
-    if (!isNumber || index < 0 || index >= package.Count())
-        throw CliError(QStringLiteral("index %1 is not a template of %2 (it holds %3)")
-                           .arg(positional[1], positional[0])
-                           .arg(package.Count()));
-
-    TEasyButon& t = *package.Templates(index);
+    TEasyButon& t = LoadTemplate(package, positional[0], positional[1], messages);
     if (width > 0) t.SetWidth(width);
     if (height > 0) t.SetHeight(height);
     if (hasText) t.SetTextPasive(text);
@@ -78,7 +70,7 @@ int RunRender(const QStringList& args) {
     Bitmap image(t.Width(), t.Height());
     t.DrawMeAt(0, 0, image, stage);
     if (image.isEmpty())
-        throw CliError(QStringLiteral("render: template %1 has no material for the %2 stage").arg(index).arg(stageName));
+        throw CliError(QStringLiteral("render: template %1 has no material for the %2 stage").arg(positional[1], stageName));
 
     // A render shows exactly the drawn pixels: PNG in full colour, no palette.
     QByteArray bytes;

@@ -248,8 +248,13 @@ void TFormMain::SetControls() {
     MITag->setEnabled(current);
     MIPopTag->setEnabled(current);
     for (size_t i = 0; i < ToolbarButtons.size(); ++i) {
-        if (!FCommands[kToolbarCommands[i]]) ToolbarButtons[i]->SetImageEnabled(false);
-        ShowToolbarPicture(int(i), false);
+        const bool available = bool(FCommands[kToolbarCommands[i]]);
+        if (!available) ToolbarButtons[i]->SetImageEnabled(false);
+        // Only a change of availability changes the picture; a button under the pointer keeps its glow.
+        if (available != FToolbarAvailable[i]) {
+            FToolbarAvailable[i] = available;
+            ShowToolbarPicture(int(i), false);
+        }
     }
 }
 

@@ -138,6 +138,7 @@ private:
     QTimer* FMaximizeTimer;
     TFormAbout* FAbout = nullptr;
     bool FFillingList = false;
+    std::array<bool, 8> FToolbarAvailable{true, true, true, true, true, true, true, true}; // as first drawn
 };
 
 } // namespace orvel::ui

@@ -3,6 +3,8 @@
 #include "templates/LayerTypes.h"
 #include "templates/Resample.h"
 
+#include "EffectsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,20 +13,8 @@
 namespace orvel {
 namespace {
 
-class ButtonRenderer : public ::testing::Test {
-protected:
-    void SetUp() override { SetLockColor(-1); }
-    void TearDown() override { SetLockColor(-1); }
-};
-
-Bitmap Noise(int w, int h, unsigned seed) {
-    std::mt19937 random(seed);
-    Bitmap b(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            b.setPixel(x, y, TColor(random() & 0x00FFFFFF));
-    return b;
-}
+class ButtonRenderer : public test::LockColorReset {};
+using test::Noise;
 
 // A template of one stage with `material`, no caption, the given size.
 std::unique_ptr<TEasyButon> Plain(const Bitmap& material, int width, int height) {

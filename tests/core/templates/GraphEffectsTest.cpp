@@ -1,6 +1,8 @@
 #include "templates/GraphEffects.h"
 
 #include <QFontMetrics>
+#include "EffectsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -10,21 +12,8 @@
 namespace orvel {
 namespace {
 
-// Every test starts and ends with no colour locked: LockColor is process-wide.
-class GraphEffects : public ::testing::Test {
-protected:
-    void SetUp() override { SetLockColor(-1); }
-    void TearDown() override { SetLockColor(-1); }
-};
-
-Bitmap Noise(int w, int h, unsigned seed) {
-    std::mt19937 random(seed);
-    Bitmap b(w, h);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            b.setPixel(x, y, TColor(random() & 0x00FFFFFF));
-    return b;
-}
+class GraphEffects : public test::LockColorReset {};
+using test::Noise;
 
 Bitmap Uniform(int w, int h, TColor c) {
     return Bitmap(w, h, c);
