@@ -56,11 +56,7 @@ void CreateAppWindows() {
         designer.NewTemplate();
         main.ThumbArea->update();
     });
-    main.SetCommand(cmInstall, [&main] { InstallPackages(main, ChoosePackagesToInstall(&main)); });
-    main.SetCommand(cmDeletePackage, [&main] { DeleteSelectedPackage(main); });
-    main.SetCommand(cmClearTag, [&main] { TagSelectedPackage(main, ptNone); });
-    main.SetCommand(cmTagNew, [&main] { TagSelectedPackage(main, ptNew); });
-    main.SetCommand(cmTagFav, [&main] { TagSelectedPackage(main, ptFav); });
+    WirePackageCommands(main, designer);
     main.ResetLanguage();
 }
 

@@ -83,4 +83,12 @@ void TagSelectedPackage(TFormMain& main, TPackageTag tag) {
     main.RefreshPackageList(main.SelectedPackageName());
 }
 
+void WirePackageCommands(TFormMain& main, TFWizard&) {
+    main.SetCommand(cmInstall, [&main] { InstallPackages(main, ChoosePackagesToInstall(&main)); });
+    main.SetCommand(cmDeletePackage, [&main] { DeleteSelectedPackage(main); });
+    main.SetCommand(cmClearTag, [&main] { TagSelectedPackage(main, ptNone); });
+    main.SetCommand(cmTagNew, [&main] { TagSelectedPackage(main, ptNew); });
+    main.SetCommand(cmTagFav, [&main] { TagSelectedPackage(main, ptFav); });
+}
+
 } // namespace orvel::ui

@@ -7,8 +7,12 @@
 namespace orvel::ui {
 
 class TFormMain;
+class TFWizard;
 
 // The package commands of the main window that work on package files.
+
+// Connects the package commands to the main window's menus and tool bar.
+void WirePackageCommands(TFormMain& main, TFWizard& designer);
 
 // Copies the chosen package files into the packages folder ("name-2.bpk",
 // "name-3.bpk", ... when a name is taken), refreshes the list and reports
