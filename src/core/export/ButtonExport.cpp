@@ -1,0 +1,202 @@
+#include "ButtonExport.h"
+
+#include "base/Translation.h"
+#include "templates/LayerTypes.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace orvel {
+
+namespace {
+
+QString ImageStem(const TExportRequest& request, TStage stage, int k) {
+    return QDir(request.Folder)
+        .filePath((stage == stPasive ? QStringLiteral("p_") : QStringLiteral("a_")) + request.PictureName +
+                  QString::number(k));
+}
+
+QString OutputFile(const TExportRequest& request) {
+    if (request.What == wcWeb)
+        return QDir(request.Folder).filePath(request.PageName + QStringLiteral(".html"));
+    if (request.What == wcJavascript)
+        return QDir(request.Folder).filePath(request.ScriptName + QStringLiteral(".js"));
+    return {};
+}
+
+// Tracks "Yes to all" for the rest of one export.
+class TOverwriteRule {
+public:
+    explicit TOverwriteRule(const TOverwriteQuestion& ask) : FAsk(ask) {}
+    TOverwriteReply Check(const QString& file, const QString& caption) {
+        if (FAll || !QFileInfo::exists(file) || !FAsk) return orYes;
+        const TOverwriteReply reply = FAsk(file, caption);
+        if (reply == orYesToAll) FAll = true;
+        return reply == orYesToAll ? orYes : reply;
+    }
+
+private:
+    const TOverwriteQuestion& FAsk;
+    bool FAll = false;
+};
+
+bool WriteImage(TEasyButon& button, TStage stage, const TExportRequest& request, int k,
+                TExportOutcome& outcome) {
+    const QString stem = ImageStem(request, stage, k);
+    QString written;
+    bool ok = false;
+    try {
+        const TExportImageSettings& s = request.Image;
+        ok = button.SaveFinalImage(stage, stem, s.Format, s.Quality, s.CompressLevel, s.GifColorsBit,
+                                   button.Transparent(), s.OptimizeOptions, written);
+    } catch (...) {
+        ok = false;
+    }
+    if (ok)
+        outcome.Written << written;
+    else
+        outcome.Failed << stem + GetPictureFileExt(request.Image.Format);
+    return ok;
+}
+
+void WriteOutput(const TExportRequest& request, int count, const TURLAtributes& links,
+                 TExportOutcome& outcome) {
+    const QString file = OutputFile(request);
+    const bool script = request.What == wcJavascript;
+    const QString prefixTail = request.PictureName;
+    const bool ok =
+        request.Layer &&
+        ProcessHtmlTemplate(file, QStringLiteral("p_") + prefixTail, QStringLiteral("a_") + prefixTail,
+                            GetPictureFileExt(request.Image.Format), count, request.TemplateFile,
+                            &request.Layer->Attributes, script ? QString() : request.Layer->IncludeDir,
+                            script ? QString() : request.Layer->TargetSubdir, links,
+                            script ? request.ScriptName : QStringLiteral("m01_"));
+    (ok ? outcome.Written : outcome.Failed) << file;
+}
+
+} // namespace
+
+QString GetPictureFileExt(TPictureFormat format) {
+    return PictureFormatExtension(format);
+}
+
+bool IsValidScriptName(const QString& name) {
+    if (name.trimmed().isEmpty()) return false;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ||
+                        u == '-' || u == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool IsPlainFileName(const QString& name) {
+    if (name.trimmed().isEmpty() || name.contains(QLatin1String(".."))) return false;
+    for (const QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c == QLatin1Char(':'))
+            return false;
+    return true;
+}
+
+QString ExportNameProblem(const TExportRequest& request) {
+    const QString why = Translate(QStringLiteral("A name may not be empty, contain / \\ : or \"..\""));
+    if (!IsPlainFileName(request.PictureName))
+        return Translate(QStringLiteral("Picture prefix name:")) + QLatin1Char(' ') + why;
+    if (request.What == wcWeb && !IsPlainFileName(request.PageName))
+        return Translate(QStringLiteral("Html file name:")) + QLatin1Char(' ') + why;
+    if (request.What == wcJavascript && !IsValidScriptName(request.ScriptName))
+        return Translate(QStringLiteral("A script name has only letters, digits, \"-\" and \"_\""));
+    return {};
+}
+
+QStringList PlannedExportFiles(const TExportRequest& request, int buttonCount) {
+    QStringList files;
+    const QString ext = GetPictureFileExt(request.Image.Format);
+    for (int k = 1; k <= buttonCount; ++k)
+        files << ImageStem(request, stPasive, k) + ext << ImageStem(request, stActive, k) + ext;
+    if (request.What != wcImagesOnly) files << OutputFile(request);
+    return files;
+}
+
+TURLAtributes LinksOf(const std::vector<TEasyButon*>& buttons) {
+    TURLAtributes links;
+    for (const TEasyButon* button : buttons)
+        links.push_back({button->URL(), button->TargetURL(), button->Text(stPasive)});
+    return links;
+}
+
+QString ExportResultText(const TExportRequest& request, const QString& templateName) {
+    const QString done = Translate(QStringLiteral("successful created"));
+    switch (request.What) {
+    case wcWeb:
+        return Translate(QStringLiteral("Images and Web")) + QStringLiteral(" \"") + templateName +
+               QStringLiteral("\" ") + done;
+    case wcJavascript:
+        return Translate(QStringLiteral("Images and script")) + QStringLiteral(" \"") + request.ScriptName +
+               QStringLiteral(".js\" ") + done + QStringLiteral(". ") +
+               Translate(QStringLiteral("Copy following line into your HTML page")) +
+               QStringLiteral(": \r\n") + QStringLiteral("<script language=\"JavaScript\" src=\"") +
+               request.ScriptName + QStringLiteral(".js\"></script>");
+    default:
+        return Translate(QStringLiteral("All Images successful created"));
+    }
+}
+
+TExportOutcome ExportButton(TEasyButon& button, const TExportRequest& request, const QString& templateName,
+                            const TOverwriteQuestion& ask) {
+    TExportOutcome outcome;
+    TOverwriteRule rule(ask);
+    const QString ext = GetPictureFileExt(request.Image.Format);
+    int done = 0;
+    for (TStage stage : {stPasive, stActive}) {
+        const TOverwriteReply reply =
+            rule.Check(ImageStem(request, stage, 1) + ext, QStringLiteral("Overwrite?"));
+        if (reply == orCancel) {
+            outcome.Stopped = true;
+            return outcome;
+        }
+        if (reply == orNo || WriteImage(button, stage, request, 1, outcome)) ++done;
+    }
+    outcome.ImagesDone = done == 2;
+    if (request.What != wcImagesOnly) {
+        const TOverwriteReply reply = rule.Check(OutputFile(request), QStringLiteral("Overwrite?"));
+        if (reply == orCancel || reply == orNo) {
+            outcome.Stopped = true;
+            return outcome;
+        }
+        WriteOutput(request, 2, LinksOf({&button}), outcome);
+    }
+    outcome.ResultText = ExportResultText(request, templateName);
+    return outcome;
+}
+
+TExportOutcome ExportMenu(const std::vector<TEasyButon*>& buttons, const TExportRequest& request,
+                          const QString& templateName, const TOverwriteQuestion& ask) {
+    TExportOutcome outcome;
+    TOverwriteRule rule(ask);
+    const QString ext = GetPictureFileExt(request.Image.Format);
+    for (int k = 1; k <= int(buttons.size()); ++k) {
+        TEasyButon& button = *buttons[size_t(k - 1)];
+        TOverwriteReply reply =
+            rule.Check(ImageStem(request, stPasive, k) + ext, QStringLiteral("Overwrite"));
+        if (reply == orCancel) {
+            outcome.Stopped = true;
+            return outcome;
+        }
+        if (reply == orNo) continue; // the whole button, both images
+        WriteImage(button, stPasive, request, k, outcome);
+        reply = rule.Check(ImageStem(request, stActive, k) + ext, QStringLiteral("Overwrite?"));
+        if (reply == orCancel) {
+            outcome.Stopped = true;
+            return outcome;
+        }
+        if (reply != orNo) WriteImage(button, stActive, request, k, outcome);
+    }
+    if (request.What != wcImagesOnly)
+        WriteOutput(request, 2 * int(buttons.size()), LinksOf(buttons), outcome);
+    outcome.ResultText = ExportResultText(request, templateName);
+    return outcome;
+}
+
+} // namespace orvel

@@ -1,0 +1,56 @@
+#include "PreviewFiles.h"
+
+#include "EasyPreviewPage.h"
+#include "templates/LayerTypes.h"
+
+namespace orvel {
+
+namespace {
+
+bool WriteStage(TEasyButon& button, TStage stage, const QString& stem, const TExportImageSettings& s,
+                bool transparent) {
+    QString written;
+    try {
+        return button.SaveFinalImage(stage, GetTempFolder() + stem, s.Format, s.Quality, s.CompressLevel,
+                                     s.GifColorsBit, transparent, s.OptimizeOptions, written);
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace
+
+QString PreviewPageFile() {
+    return GetTempFolder() + QStringLiteral("sample.html");
+}
+
+bool WriteEasyPreview(TEasyButon& button, bool transparent) {
+    const TExportImageSettings fixed;
+    bool ok = WriteStage(button, stPasive, QStringLiteral("p_Sample"), fixed, transparent);
+    ok = WriteStage(button, stActive, QStringLiteral("a_Sample"), fixed, transparent) && ok;
+    return WriteEasyPreviewPage(PreviewPageFile(), QStringLiteral("p_Sample.gif"),
+                                QStringLiteral("a_Sample.gif"), QStringLiteral("#")) &&
+           ok;
+}
+
+bool WriteTemplatePreview(const std::vector<TPreviewButton>& buttons, const THtmlLayer& layer,
+                          const QString& templateFile, const TExportImageSettings& images) {
+    bool ok = true;
+    std::vector<TEasyButon*> list;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const QString k = QString::number(i + 1);
+        TEasyButon& button = *buttons[i].Button;
+        ok = WriteStage(button, stPasive, QStringLiteral("p_Sample") + k, images, buttons[i].Transparent) &&
+             ok;
+        ok = WriteStage(button, stActive, QStringLiteral("a_Sample") + k, images, buttons[i].Transparent) &&
+             ok;
+        list.push_back(&button);
+    }
+    return ProcessHtmlTemplate(PreviewPageFile(), QStringLiteral("p_Sample"), QStringLiteral("a_Sample"),
+                               GetPictureFileExt(images.Format), 2 * int(buttons.size()), templateFile,
+                               &layer.Attributes, layer.IncludeDir, layer.TargetSubdir, LinksOf(list),
+                               QStringLiteral("m01_")) &&
+           ok;
+}
+
+} // namespace orvel
