@@ -22,8 +22,9 @@ const Command kCommands[] = {
     {"render", orvel::cli::RunRender,
      "render FILE INDEX -o OUT    draw a stage as BMP or PNG; --stage base|over, --width, --height, --text, --text-over"},
     {"export", orvel::cli::RunExport,
-     "export FILE INDEX --dir D   write a button's two images as an export does; --name, --format, --colors, "
-     "--quality, --level, --transparent, --optimize"},
+     "export FILE INDEX --dir D   write a button as the export wizard does; --name, --format, --colors, "
+     "--quality, --level, --transparent, --optimize, --html \"TEMPLATE NAME\" [--html-name Sample] "
+     "[--attr NAME=VALUE], --js classic|navbar [--js-name mainmenu], --force"},
     {"menu", orvel::cli::RunMenu,
      "menu FILE INDEX -o DIR      a menu of buttons from a menu template; --template F or --script v|h, "
      "--button \"CAPTION|URL|TARGET\", --set NAME=VALUE, --format, --name, --page; menu --list"},

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -139,7 +140,7 @@ TEST_F(ExportCommand, WritesBothImagesNamedAsTheWizardDoes) {
 TEST_F(ExportCommand, AnimatedGifHasTheSourceFramesDelaysAndLoop) {
     for (const char* optimize : {"none", "crop,merge"}) {
         SCOPED_TRACE(optimize);
-        const Outcome run = Cli({"export", package, "0", "--dir", out, "--optimize", optimize});
+        const Outcome run = Cli({"export", package, "0", "--dir", out, "--optimize", optimize, "--force"});
         ASSERT_EQ(run.exitCode, 0) << run.err.constData();
         TGifDocument over, base;
         ASSERT_TRUE(ReadGif(ReadAll(Out("a_menubutton1.gif")), over));
@@ -163,7 +164,7 @@ TEST_F(ExportCommand, AnimatedGifPlaysInAnotherDecoder) {
 
     for (const char* optimize : {"none", "crop", "merge", "crop,merge"}) {
         SCOPED_TRACE(optimize);
-        ASSERT_EQ(Cli({"export", package, "0", "--dir", out, "--optimize", optimize}).exitCode, 0);
+        ASSERT_EQ(Cli({"export", package, "0", "--dir", out, "--optimize", optimize, "--force"}).exitCode, 0);
         const QString file = Out("a_menubutton1.gif");
         const Outcome info = Execute(identify, {"-format", "%T;", file});
         ASSERT_EQ(info.exitCode, 0) << info.err.constData();
@@ -195,7 +196,7 @@ TEST_F(ExportCommand, TransparencyFollowsTheOptionOrTheButton) {
     } cases[] = {{{}, true}, {{"--transparent", "0"}, false}, {{"--transparent", "1"}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.extra.join(' ').toStdString());
-        ASSERT_EQ(Cli(QStringList{"export", package, "0", "--dir", out} + c.extra).exitCode, 0);
+        ASSERT_EQ(Cli(QStringList{"export", package, "0", "--dir", out, "--force"} + c.extra).exitCode, 0);
         for (const char* name : {"p_menubutton1.gif", "a_menubutton1.gif"}) {
             TGifDocument gif;
             ASSERT_TRUE(ReadGif(ReadAll(Out(name)), gif));
@@ -218,6 +219,38 @@ TEST_F(ExportCommand, WebPaletteGivesOnlyWebColours) {
     }
 }
 
+TEST_F(ExportCommand, PageOrScriptFromAShippedTemplateWithTheFilesListed) {
+    Outcome run = Cli({"export", package, "0", "--dir", out, "--html", "horizontal BAR", "--html-name",
+                       "index", "--attr", "Bar colour=#102030"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.out, QString("%1\n%2\n%3\n")
+                           .arg(Out("p_menubutton1.gif"), Out("a_menubutton1.gif"), Out("index.html"))
+                           .toUtf8());
+    const QByteArray page = ReadAll(Out("index.html"));
+    EXPECT_TRUE(page.contains("p_menubutton1.gif"));
+    EXPECT_FALSE(page.contains("<#"));
+    EXPECT_TRUE(page.contains("#102030"));
+
+    // Existing files stop the command before anything is written, unless --force.
+    run = Cli({"export", package, "0", "--dir", out, "--js", "navbar", "--js-name", "topnav"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("p_menubutton1.gif")) << run.err.constData();
+    EXPECT_FALSE(QFileInfo::exists(Out("topnav.js")));
+    run = Cli({"export", package, "0", "--dir", out, "--js", "navbar", "--js-name", "topnav", "--force"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(run.out.endsWith(Out("topnav.js").toUtf8() + "\n"));
+    EXPECT_TRUE(ReadAll(Out("topnav.js")).contains("a_menubutton1.gif"));
+}
+
+TEST_F(ExportCommand, AFileThatCanNotBeWrittenFailsTheCommandAndIsNamed) {
+    // A folder where the page should go: the images are written, the page is not.
+    ASSERT_TRUE(QDir().mkpath(Out("Sample.html")));
+    const Outcome run = Cli({"export", package, "0", "--dir", out, "--html", "Vertical menu", "--force"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains("a_menubutton1.gif"));
+    EXPECT_TRUE(run.err.contains("can not write " + Out("Sample.html").toUtf8())) << run.err.constData();
+}
+
 TEST_F(ExportCommand, BadArgumentsGiveOneLineAndWriteNothing) {
     const QStringList cases[] = {
         {"export", package, "0"},
@@ -236,6 +269,13 @@ TEST_F(ExportCommand, BadArgumentsGiveOneLineAndWriteNothing) {
         {"export", package, "0", "--dir", out, "--optimize", "shrink"},
         {"export", package, "0", "--dir", out, "--name"},
         {"export", package, "0", "--dir", out, "--size", "3"},
+        {"export", package, "0", "--dir", out, "--html", "No such template"},
+        {"export", package, "0", "--dir", out, "--html", "Vertical menu", "--html-name", "../up"},
+        {"export", package, "0", "--dir", out, "--html", "Vertical menu", "--attr", "Nothing=1"},
+        {"export", package, "0", "--dir", out, "--js", "round"},
+        {"export", package, "0", "--dir", out, "--js", "classic", "--js-name", "main menu"},
+        {"export", package, "0", "--dir", out, "--js", "classic", "--html", "Vertical menu"},
+        {"export", package, "0", "--dir", out, "--attr", "A=1"},
     };
     for (const QStringList& args : cases) {
         const Outcome run = Cli(args);
