@@ -1,6 +1,8 @@
 #include "HTMLFunc.h"
 
+#include "base/BoundedRead.h"
 #include "base/CodePage.h"
+#include "base/SafeFile.h"
 #include "base/Translation.h"
 #include "shell/Configuration.h"
 #include "shell/ShellCopy.h"
@@ -153,15 +155,7 @@ QString InsertAttribute(const QString& tag, const QString& attribute, const QStr
     return tag;
 }
 
-bool WriteOutput(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
+bool WriteOutput(const QString& fileName, const QByteArray& bytes) { return WriteFileSafely(fileName, bytes); }
 
 void CopySupportFiles(const QString& outFile, const QString& includeDir, const QString& targetSubdir) {
     if (includeDir.isEmpty() || includeDir.endsWith(QLatin1Char('/')) ||
@@ -281,9 +275,8 @@ QString GetTempFolder() {
 
 bool ReadTemplateLines(const QString& fileName, QStringList& lines) {
     lines.clear();
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (ReadFileBounded(fileName, kMaxTemplateFileBytes, bytes) != TBoundedRead::Read) return false;
     QString text;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         text = QString::fromUtf8(bytes.mid(3));

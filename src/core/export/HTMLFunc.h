@@ -61,8 +61,12 @@ QString ColorToHtmlHex(TColor color);
 // The user's temporary folder, with a trailing separator.
 QString GetTempFolder();
 
+// Menu templates are a few kilobytes; a larger file is not read.
+inline constexpr qint64 kMaxTemplateFileBytes = qint64(16) << 20;
+
 // A template's lines: UTF-8 or UTF-16 when the file starts with that byte-order
-// mark, otherwise the 8-bit code page. False when it cannot be read.
+// mark, otherwise the 8-bit code page. False when it cannot be read or is
+// larger than kMaxTemplateFileBytes.
 bool ReadTemplateLines(const QString& fileName, QStringList& lines);
 
 // The bytes of `text` in the 8-bit code page, each line ending with CR LF.

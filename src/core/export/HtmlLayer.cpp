@@ -142,12 +142,15 @@ TTemplateDefinitions LoadTemplateDefinitions(const QString& templatesFolder) {
             const QString file = read("File");
             const QString caption = read("Name");
             if (file.isEmpty() || caption.isEmpty()) continue;
+            // Template files and samples are read from the templates folder only.
+            if (!IsSafeRelativeFolder(file)) continue;
 
             auto layer = std::make_unique<THtmlLayer>();
             layer->FileName = file;
             layer->Name = caption;
             layer->Description = read("Desc");
-            layer->SampleIMGName = read("Img");
+            const QString sample = read("Img");
+            if (IsSafeRelativeFolder(sample)) layer->SampleIMGName = sample;
             layer->HTMLLayerType = section.type;
             layer->LoadAtributesToInspector(TemplatePath(templatesFolder, file));
 

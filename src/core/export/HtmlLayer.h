@@ -43,7 +43,8 @@ void ParseAttributeDeclarations(const QString& line, TInspectorItemList& attribu
 QStringList SplitDelimitedText(const QString& text);
 
 // The templates of TemplateDef.ini in `templatesFolder`, section NORMAL and TAB,
-// groups 1 to 100; a group without File or Name is skipped.
+// groups 1 to 100; a group without File or Name, or whose File leaves the
+// folder, is skipped (and a sample that would leave it is dropped).
 struct TTemplateDefinitions {
     THtmlLayers Normal;
     THtmlLayers Tab;
