@@ -1,6 +1,8 @@
 #include "PackageTypes.h"
 
+#include "base/BoundedRead.h"
 #include "base/Extended80.h"
+#include "base/SafeFile.h"
 #include "base/Translation.h"
 #include "base/UserMessages.h"
 
@@ -14,8 +16,12 @@ namespace orvel {
 
 namespace {
 
-// Packages are read into memory whole; anything this large is not one.
-constexpr qint64 kMaxPackageFileSize = qint64(ProtectedSizeOffset);
+int64_t PixelsOf(const TEasyButon& t) {
+    int64_t pixels = 0;
+    for (const Bitmap* b : {&t.BitmapPasive, &t.BitmapActive, &t.PicturePasive, &t.PictureActive})
+        pixels += int64_t(b->width()) * b->height();
+    return pixels;
+}
 
 bool ReadFailed() {
     ShowTranslatedError(QStringLiteral("Error read package file"),
@@ -101,10 +107,8 @@ TPackageTag TPackage::Tag() const {
 }
 
 bool TPackage::LoadPackageFromFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPackageFileSize) return ReadFailed();
-    const QByteArray bytes = file.readAll();
-    file.close();
+    QByteArray bytes;
+    if (ReadFileBounded(fileName, kMaxPackageFileBytes, bytes) != TBoundedRead::Read) return ReadFailed();
     if (bytes.size() < qsizetype(kHeaderSize)) return ReadFailed();
     std::memcpy(&Header, bytes.constData(), kHeaderSize);
     // Each append sets the header count to the list's, so the file's own
@@ -112,6 +116,9 @@ bool TPackage::LoadPackageFromFile(const QString& fileName) {
     const int expectedTotal = Count() + std::max(Header.FTotalTemplates, 0);
 
     qint64 offset = kHeaderSize;
+    int64_t pixels = 0;
+    for (const auto& held : FTemplateList)
+        pixels += PixelsOf(*held);
     while (offset < bytes.size()) {
         const qint64 left = bytes.size() - offset;
         if (left < 4) return ReadFailed();
@@ -124,6 +131,8 @@ bool TPackage::LoadPackageFromFile(const QString& fileName) {
         int32_t size = 0;
         // A blob whose parts do not decode still becomes a template with what was read.
         templ->DeserializeData(bytes.constData() + offset, length, size);
+        pixels += PixelsOf(*templ);
+        if (pixels > kMaxPackagePixels) return ReadFailed();
         AddTemplate(std::move(templ));
         offset += length;
         if (OnProgress) OnProgress(*this, 0, Count(), std::max(expectedTotal, Count()));
@@ -141,7 +150,7 @@ bool TPackage::WritePackageFile(const QString& name, bool AntiHAckerFormat) {
     // The new content goes to a temporary file that replaces the old one only
     // when complete, so a failed save never leaves a cut package behind.
     QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!OpenSafeFile(file)) return false;
     WriteExtended(kPackageVersion, Header.FVersion);
     if (file.write(reinterpret_cast<const char*>(&Header), kHeaderSize) != qint64(kHeaderSize)) {
         file.cancelWriting();

@@ -21,6 +21,13 @@ inline constexpr double kPackageVersion = 3.0;
 // A collection list file is a package whose header carries this flag.
 inline constexpr int32_t kCollectionFlag = 123;
 
+// Packages are read into memory whole: a larger file is refused unread.
+inline constexpr qint64 kMaxPackageFileBytes = qint64(ProtectedSizeOffset);
+// The pixels all templates of one loaded package may hold together (384 MiB
+// at 24 bits). Stored sizes can claim far more than the file's bytes hold, so
+// loading stops there as at damaged data.
+inline constexpr int64_t kMaxPackagePixels = int64_t(1) << 27;
+
 #pragma pack(push, 1)
 // The package file header, byte for byte as stored. Reserved fields are
 // written back exactly as they were read.

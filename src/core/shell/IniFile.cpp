@@ -1,6 +1,8 @@
 #include "IniFile.h"
 
+#include "base/BoundedRead.h"
 #include "base/CodePage.h"
+#include "base/SafeFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -29,30 +31,32 @@ QString KeyOf(const QString& trimmed) {
 TIniFile::TIniFile(QString fileName) : FFileName(std::move(fileName)) {}
 
 bool TIniFile::readable() const {
-    if (!QFile::exists(FFileName)) return true;
-    QFile file(FFileName);
-    return file.open(QIODevice::ReadOnly);
+    QStringList lines;
+    return ReadLines(lines);
 }
 
-QStringList TIniFile::ReadLines(bool* utf8) const {
+bool TIniFile::ReadLines(QStringList& lines, bool* utf8) const {
+    lines.clear();
     if (utf8) *utf8 = false;
-    QFile file(FFileName);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QByteArray bytes = file.readAll();
+    if (!QFile::exists(FFileName)) return true;
+    QByteArray bytes;
+    if (ReadFileBounded(FFileName, kMaxIniFileBytes, bytes) != TBoundedRead::Read) return false;
     QString text;
     const bool hasBom = bytes.startsWith("\xEF\xBB\xBF");
     if (utf8) *utf8 = hasBom;
     if (hasBom) text = QString::fromUtf8(bytes.mid(3));
     else text = FromAnsi(bytes);
     text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
+    lines = text.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
+    return true;
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
     bool inSection = false;
-    for (const QString& line : ReadLines()) {
+    QStringList lines;
+    ReadLines(lines);
+    for (const QString& line : lines) {
         const QString trimmed = line.trimmed();
         if (IsSectionLine(trimmed)) {
             inSection = SameName(SectionName(trimmed), section);
@@ -71,7 +75,9 @@ int TIniFile::ReadInteger(const QString& section, const QString& key, int defaul
 
 bool TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     bool utf8 = false;
-    QStringList lines = ReadLines(&utf8);
+    QStringList lines;
+    // Writing back only the lines that could be read would lose the others.
+    if (!ReadLines(lines, &utf8)) return false;
     const QString entry = key + QLatin1Char('=') + value;
     int sectionStart = -1;
     int insertAt = -1;
@@ -98,12 +104,9 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
             lines.insert(insertAt + 1, entry);
         }
     }
-    QSaveFile file(FFileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
     // The file keeps its encoding: UTF-8 with its mark, or the 8-bit code page.
     const QString text = lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
-    file.write(utf8 ? QByteArray("\xEF\xBB\xBF") + text.toUtf8() : ToAnsi(text));
-    return file.commit();
+    return WriteFileSafely(FFileName, utf8 ? QByteArray("\xEF\xBB\xBF") + text.toUtf8() : ToAnsi(text));
 }
 
 } // namespace orvel

@@ -5,6 +5,10 @@
 
 namespace orvel {
 
+// The settings files this class reads are a few dozen lines; a larger file
+// is not read (its values read as the defaults) and never rewritten.
+inline constexpr qint64 kMaxIniFileBytes = qint64(1) << 20;
+
 // An INI file with the rules users of such files expect: "[section]" lines,
 // then "key=value" lines; section and key names compare without regard to
 // letter case; blanks around names and values are ignored; a missing file,
@@ -18,13 +22,15 @@ public:
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
     // A value that is not a whole number reads as the default.
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
-    // Returns false when the file cannot be written; the old file then stays whole.
+    // Returns false when the file cannot be written, or exists but cannot be
+    // read whole (its other lines would be lost); the old file then stays whole.
     bool WriteString(const QString& section, const QString& key, const QString& value);
-    // False when the file exists but cannot be read.
+    // False when the file exists but cannot be read whole.
     bool readable() const;
 
 private:
-    QStringList ReadLines(bool* utf8 = nullptr) const;
+    // The file's lines; false when it exists but cannot be read whole.
+    bool ReadLines(QStringList& lines, bool* utf8 = nullptr) const;
     QString FFileName;
 };
 

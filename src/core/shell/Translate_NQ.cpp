@@ -1,5 +1,6 @@
 #include "Translate_NQ.h"
 
+#include "base/BoundedRead.h"
 #include "base/CodePage.h"
 #include "base/Translation.h"
 
@@ -41,10 +42,9 @@ bool IsBlank(const QString& text) {
 } // namespace
 
 bool TDictionary::LoadFromFile(const QString& fileName) {
-    QFile file(fileName);
-    // Dictionaries are a few hundred lines; a huge file is not one.
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 16 * 1024 * 1024) return false;
-    SetText(DecodeDictionary(file.readAll()));
+    QByteArray bytes;
+    if (ReadFileBounded(fileName, kMaxDictionaryBytes, bytes) != TBoundedRead::Read) return false;
+    SetText(DecodeDictionary(bytes));
     return true;
 }
 

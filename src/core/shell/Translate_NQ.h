@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringList>
 #include <utility>
 #include <vector>
@@ -10,6 +11,8 @@ namespace orvel {
 // Font character-set numbers a dictionary can ask for.
 inline constexpr int kDefaultCharset = 1;
 inline constexpr int kBalticCharset = 186;
+// Dictionaries are a few hundred lines; a larger file is not one and is not read.
+inline constexpr qint64 kMaxDictionaryBytes = qint64(16) << 20;
 
 // One language's texts: lines "English text;translated text", read from a
 // dictionary file. Lines without ";" are no entry; the first of several

@@ -5,6 +5,7 @@
 #include "GifWriter.h"
 #include "LayerTypes.h"
 #include "PictureFiles.h"
+#include "base/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -53,10 +54,7 @@ private:
     TEasyButon& FButton;
 };
 
-bool WriteWholeFile(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
+bool WriteWholeFile(const QString& fileName, const QByteArray& bytes) { return WriteFileSafely(fileName, bytes); }
 
 const QByteArray& StageFrames(const TEasyButon& t, TStage stage) {
     return stage == stActive ? t.PictureFramesActive : t.PictureFramesPasive;

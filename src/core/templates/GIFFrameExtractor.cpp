@@ -1,6 +1,7 @@
 #include "GIFFrameExtractor.h"
 
 #include "base/BmpCodec.h"
+#include "base/SafeFile.h"
 
 #include <QSaveFile>
 #include <algorithm>
@@ -163,9 +164,7 @@ void TGifFrameExtractor::ClearAllBitmaps() {
 
 bool TGifFrameExtractor::SaveAllBitmapToFiles(const QString& FileNamePrefix) const {
     for (int i = 0; i < Count(); ++i) {
-        QSaveFile file(FileNamePrefix + QString::number(i) + QStringLiteral(".bmp"));
-        const QByteArray bytes = WriteBmp(BitmapList[size_t(i)]);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        if (!WriteFileSafely(FileNamePrefix + QString::number(i) + QStringLiteral(".bmp"), WriteBmp(BitmapList[size_t(i)])))
             return false;
     }
     return true;

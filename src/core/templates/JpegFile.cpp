@@ -45,6 +45,7 @@ struct JpegReadJob {
     unsigned long size;
     jpeg_decompress_struct cinfo;
     ErrorManager errors;
+    jpeg_progress_mgr progress;
     uint32_t width;
     uint32_t height;
     unsigned char* bgr;  // width * height * 3, malloc
@@ -63,6 +64,16 @@ void CmykRowToBgr(const unsigned char* cmyk, unsigned char* bgr, uint32_t width,
     }
 }
 
+// Called by the library while it reads; ends the reading once the file has
+// more scans than any real one does.
+void LimitScans(j_common_ptr cinfo) {
+    const auto* decoder = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (decoder->input_scan_number <= kMaxJpegScans) return;
+    auto* manager = reinterpret_cast<ErrorManager*>(cinfo->err);
+    std::snprintf(manager->message, sizeof manager->message, "The JPEG has more than %d scans", kMaxJpegScans);
+    std::longjmp(manager->jump, 1);
+}
+
 int DecodeJpeg(JpegReadJob* job) {
     job->cinfo.err = &job->errors.pub;
     InstallErrors(job->errors);
@@ -71,6 +82,8 @@ int DecodeJpeg(JpegReadJob* job) {
         return 0;
     }
     jpeg_create_decompress(&job->cinfo);
+    job->progress.progress_monitor = LimitScans;
+    job->cinfo.progress = &job->progress;
     jpeg_mem_src(&job->cinfo, job->data, job->size);
     jpeg_read_header(&job->cinfo, TRUE);
     if (job->cinfo.image_width == 0 || job->cinfo.image_height == 0 ||

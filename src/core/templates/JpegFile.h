@@ -7,6 +7,11 @@
 
 namespace orvel {
 
+// Each scan of a progressive JPEG is a pass over the whole picture; real
+// files have a few dozen, so a file with more is refused rather than decoded
+// for minutes.
+inline constexpr int kMaxJpegScans = 500;
+
 // Reads a JPEG held in memory into a 24-bit bitmap: baseline and progressive,
 // grey, YCbCr, RGB, CMYK and YCCK. A file cut short gives the rows the
 // decoder could make (the rest grey), as viewers show it. Sizes beyond

@@ -1,6 +1,7 @@
 #include "LayerTypes.h"
 
 #include "base/Extended80.h"
+#include "base/SafeFile.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -106,13 +107,7 @@ bool TEasyButon::LoadFromFile(const QString& fileName) {
 bool TEasyButon::SaveToFile(const QString& fileName) {
     QByteArray blob;
     if (!SerializedData(blob, true)) return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(blob) != blob.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteFileSafely(fileName, blob);
 }
 
 // Templates are found in packages by index, never by name.

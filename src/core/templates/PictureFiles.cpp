@@ -6,6 +6,8 @@
 #include "JpegFile.h"
 #include "PngFile.h"
 #include "base/BmpCodec.h"
+#include "base/BoundedRead.h"
+#include "base/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,17 +23,20 @@ void SetError(QString* error, const QString& text) {
 }
 
 bool ReadWholeFile(const QString& fileName, QByteArray& bytes, QString* error) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        SetError(error, QStringLiteral("Cannot open %1: %2").arg(fileName, file.errorString()));
-        return false;
-    }
-    if (file.size() > kMaxPictureFileBytes) {
+    switch (ReadFileBounded(fileName, kMaxPictureFileBytes, bytes)) {
+    case TBoundedRead::Read:
+        return true;
+    case TBoundedRead::TooLarge:
         SetError(error, QStringLiteral("%1 is too large for a picture").arg(fileName));
         return false;
+    case TBoundedRead::CannotOpen:
+        SetError(error, QStringLiteral("Cannot open %1").arg(fileName));
+        return false;
+    case TBoundedRead::Failed:
+        break;
     }
-    bytes = file.readAll();
-    return true;
+    SetError(error, QStringLiteral("Cannot read %1").arg(fileName));
+    return false;
 }
 
 // The first frame on white at the screen size, and what it proposes as the
@@ -226,12 +231,7 @@ bool SaveBitmapAs(Bitmap& bitmap, const QString& FileName, TPictureFormat Pictur
             break;
         }
         if (!encoded) return false;
-        QSaveFile file(ResultFileName);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-            SetError(error, QStringLiteral("Cannot write %1: %2").arg(ResultFileName, file.errorString()));
-            return false;
-        }
-        return true;
+        return WriteFileSafely(ResultFileName, bytes, error);
     } catch (const std::exception& e) {
         SetError(error, QString::fromLocal8Bit(e.what()));
         return false;
