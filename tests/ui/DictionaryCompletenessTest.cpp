@@ -5,9 +5,12 @@
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
 #include "app/FormMain.h"
+#include "app/PackageCommands.h"
 #include "designer/FWizard.h"
 #include "designer/FormContrast.h"
 #include "designer/FormFontExt.h"
+#include "packages/PackageDescFrame.h"
+#include "packages/PackageSaveForm.h"
 #include "shell/Configuration.h"
 #include "shell/Translate_NQ.h"
 
@@ -59,7 +62,8 @@ TEST(Dictionaries, EveryInterfaceTextIsTranslated) {
     CreateAppWindows();
     QSet<QString> texts = TranslatedLiterals();
     const TAppWindows& w = AppWindows();
-    for (QWidget* window : std::initializer_list<QWidget*>{w.FormMain, w.FWizard, w.FWizard->FormContrast, w.FWizard->FormFontExt})
+    for (QWidget* window : std::initializer_list<QWidget*>{w.FormMain, w.FWizard, w.FWizard->FormContrast, w.FWizard->FormFontExt,
+                                                           PackageDialog(*w.FormMain), PackageSaveWizard(*w.FormMain)})
         for (const QString& text : CollectWindowTexts(window)) texts.insert(text);
     DestroyAppWindows();
     ASSERT_GT(texts.size(), 20);

@@ -4,9 +4,12 @@
 #include "app/AppWindows.h"
 #include "app/FormMain.h"
 #include "app/PackageCommands.h"
+#include "controls/Btnimage.h"
+#include "designer/FWizard.h"
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -106,4 +109,45 @@ TEST_F(PackageCommands, TaggingRedrawsTheListButKeepsTheThumbnails) {
     EXPECT_EQ(reread.Tag(), ptFav);
     TagSelectedPackage(main, ptNone);
     EXPECT_EQ(main.LBPackages->item(0)->data(Qt::UserRole + 1).toInt(), ptNone);
+}
+
+TEST_F(PackageCommands, DeletingATemplateAsksThenRewritesThePackage) {
+    Write("Packages/Alpha.bpk", 3);
+    TFormMain& main = Open();
+    TPackage* package = main.ActualPackage();
+    for (int i = 0; i < 3; ++i) package->Templates(i)->SetButtonName(QStringLiteral("T%1").arg(i));
+    main.Thumbs()[1]->SetSelected(true);
+    {
+        RecordingMessages no(UserMessages::Answer::No);
+        main.RunCommand(cmDeleteTemplate);
+        ASSERT_EQ(no.entries.size(), 1u);
+        EXPECT_EQ(no.entries[0].caption, QStringLiteral("Delete template"));
+        EXPECT_EQ(no.entries[0].text, QStringLiteral("Are you sure delete template from package?"));
+    }
+    EXPECT_EQ(main.Thumbs().size(), 3u);
+    RecordingMessages yes(UserMessages::Answer::Yes);
+    main.RunCommand(cmDeleteTemplate);
+    TPackage reread;
+    ASSERT_TRUE(reread.LoadPackageFromFile(sandbox.path("Packages/Alpha.bpk")));
+    ASSERT_EQ(reread.Count(), 2);
+    EXPECT_EQ(reread.Templates(0)->ButtonName(), QStringLiteral("T0"));
+    EXPECT_EQ(reread.Templates(1)->ButtonName(), QStringLiteral("T2"));
+    ASSERT_EQ(main.Thumbs().size(), 2u);
+    EXPECT_EQ(main.LastSelectedThumb, main.Thumbs()[0]);
+}
+
+TEST_F(PackageCommands, EveryPackageAndTemplateCommandIsOffered) {
+    Write("Packages/Alpha.bpk", 1);
+    TFormMain& main = Open();
+    // Previews and collections come with their own windows.
+    for (int c = 0; c < cmCommandCount; ++c)
+        if (c != cmPreview && c != cmOpenCollection) {
+            EXPECT_TRUE(main.HasCommand(TMainCommand(c))) << c;
+            if (main.MenuItems[size_t(c)]) {
+                EXPECT_TRUE(main.MenuItems[size_t(c)]->isEnabled()) << c;
+            }
+        }
+    for (QAction* item : {main.MIPopSaveAs, main.MIPopProperties, main.MIPopDelete}) EXPECT_TRUE(item->isEnabled());
+    for (TBtnimage* button : {main.IMBNewPackage, main.IMBPackageInfo}) EXPECT_TRUE(button->ImageEnabled());
+    EXPECT_TRUE(AppWindows().FWizard->OnSaveTemplate);
 }

@@ -2,6 +2,10 @@
 
 #include "FormMain.h"
 #include "base/Translation.h"
+#include "designer/FWizard.h"
+#include "packages/PackageDescFrame.h"
+#include "packages/PackageDialogCommands.h"
+#include "packages/PackageSaveForm.h"
 #include "base/UserMessages.h"
 #include "shell/AppFolders.h"
 
@@ -83,8 +87,24 @@ void TagSelectedPackage(TFormMain& main, TPackageTag tag) {
     main.RefreshPackageList(main.SelectedPackageName());
 }
 
-void WirePackageCommands(TFormMain& main, TFWizard&) {
+TFormPackageDesc* PackageDialog(TFormMain& main) { return main.findChild<TFormPackageDesc*>(); }
+TFormPAckageSave* PackageSaveWizard(TFormMain& main) { return main.findChild<TFormPAckageSave*>(); }
+
+void WirePackageCommands(TFormMain& main, TFWizard& designer) {
+    // The two package windows live as long as the main window, like every window.
+    auto* dialog = new TFormPackageDesc(&main);
+    auto* wizard = new TFormPAckageSave(main);
+    main.RegisterTranslator(&dialog->Translator());
+    main.RegisterTranslator(&wizard->Translator());
+
     main.SetCommand(cmInstall, [&main] { InstallPackages(main, ChoosePackagesToInstall(&main)); });
+    main.SetCommand(cmNewPackage, [&main, dialog] { NewPackage(main, *dialog); });
+    main.SetCommand(cmProperties, [&main, dialog] { EditPackageProperties(main, *dialog); });
+    main.SetCommand(cmSaveAs, [&main, dialog] { SavePackageAs(main, *dialog); });
+    main.SetCommand(cmSaveTemplateTo, [&main, wizard] { SaveSelectedTemplateTo(main, *wizard); });
+    main.SetCommand(cmDeleteTemplate, [&main] { DeleteSelectedTemplate(main); });
+    designer.OnSaveTemplate = [&designer, wizard] { SaveDesignerTemplate(designer, *wizard); };
+    designer.SetControls();
     main.SetCommand(cmDeletePackage, [&main] { DeleteSelectedPackage(main); });
     main.SetCommand(cmClearTag, [&main] { TagSelectedPackage(main, ptNone); });
     main.SetCommand(cmTagNew, [&main] { TagSelectedPackage(main, ptNew); });

@@ -7,12 +7,19 @@
 namespace orvel::ui {
 
 class TFormMain;
+class TFormPackageDesc;
+class TFormPAckageSave;
 class TFWizard;
 
 // The package commands of the main window that work on package files.
 
-// Connects the package commands to the main window's menus and tool bar.
+// Creates the package dialog and the save template wizard and connects the
+// package and template commands to the main window's menus, tool bar and
+// context menus, and the designer's "Save template..." to the wizard.
 void WirePackageCommands(TFormMain& main, TFWizard& designer);
+// The two windows WirePackageCommands made for `main`.
+TFormPackageDesc* PackageDialog(TFormMain& main);
+TFormPAckageSave* PackageSaveWizard(TFormMain& main);
 
 // Copies the chosen package files into the packages folder ("name-2.bpk",
 // "name-3.bpk", ... when a name is taken), refreshes the list and reports

@@ -1,0 +1,310 @@
+#include "PackageSaveForm.h"
+
+#include "PackageNames.h"
+#include "app/Artwork.h"
+#include "app/FormMain.h"
+#include "app/WindowTranslator.h"
+#include "base/Translation.h"
+#include "base/UserMessages.h"
+#include "designer/FWizard.h"
+#include "shell/AppFolders.h"
+#include "shell/Configuration.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace orvel::ui {
+
+namespace {
+
+constexpr int kTemplateDescLength = 255;
+
+// The wizard's own tabs: a plain band in the button face colour with the
+// visible page's caption in navy; the tabs are no place to click.
+class TSaveWizardTabBar : public QTabBar {
+public:
+    explicit TSaveWizardTabBar(QWidget* parent) : QTabBar(parent) {
+        setDrawBase(false);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        return {fontMetrics().horizontalAdvance(tabText(index)) + 24, fontMetrics().height() + 10};
+    }
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Button));
+        p.setPen(QColor(0, 0, 0x80));
+        p.setFont(font());
+        for (int i = 0; i < count(); ++i) {
+            if (!isTabVisible(i)) continue;
+            const QRect r = tabRect(i);
+            p.drawText(QRect(r.left() + 8, r.top() + 4, r.width() - 8, r.height() - 4), Qt::AlignLeft | Qt::AlignTop,
+                       tabText(i));
+        }
+    }
+    void mousePressEvent(QMouseEvent*) override {} // only Next and Back turn the pages
+};
+
+class TSaveWizardTabs : public QTabWidget {
+public:
+    explicit TSaveWizardTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new TSaveWizardTabBar(this)); }
+};
+
+// A memo that holds at most `limit` characters, as the stored field does.
+void LimitLength(QPlainTextEdit* memo, int limit) {
+    QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo, limit] {
+        const QString text = memo->toPlainText();
+        if (text.size() <= limit) return;
+        QTextCursor cursor = memo->textCursor();
+        const int position = std::min(cursor.position(), limit);
+        memo->setPlainText(text.left(limit));
+        cursor = memo->textCursor();
+        cursor.setPosition(position);
+        memo->setTextCursor(cursor);
+    });
+}
+
+QLabel* Picture(TToolbarPicture picture, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(ToolbarPicture(picture, false));
+    label->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    return label;
+}
+
+} // namespace
+
+TFormPAckageSave::TFormPAckageSave(TFormMain& main)
+    : QDialog(&main), FMain(main), FTranslator(new TWindowTranslator(this)) {
+    setObjectName(QStringLiteral("FormPAckageSave"));
+    setWindowTitle(QStringLiteral("Save template wizard"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    resize(396, 322);
+
+    PG = new TSaveWizardTabs(this);
+    Page1 = new QWidget;
+    auto* row1 = new QHBoxLayout(Page1);
+    auto* descColumn = new QVBoxLayout;
+    descColumn->addWidget(new QLabel(QStringLiteral("Template description:"), Page1));
+    MemoTemplateDesc = new QPlainTextEdit(Page1);
+    LimitLength(MemoTemplateDesc, kTemplateDescLength);
+    descColumn->addWidget(MemoTemplateDesc, 1);
+    row1->addLayout(descColumn, 1);
+    row1->addWidget(Picture(tpEditTemplate, Page1));
+    PG->addTab(Page1, QStringLiteral("Template description"));
+
+    Page2 = new QWidget;
+    auto* row2 = new QHBoxLayout(Page2);
+    auto* grid = new QGridLayout;
+    CBPackages = new QComboBox(Page2);
+    CBPackages->setEditable(true);
+    CBPackages->setInsertPolicy(QComboBox::NoInsert);
+    LNote = new QLabel(QStringLiteral("(You can select existing or type a new package)"), Page2);
+    LNote->setStyleSheet(QStringLiteral("color: #808080;"));
+    EDAuthor = new QLineEdit(Page2);
+    EDAuthor->setMaxLength(60);
+    EDContact = new QLineEdit(Page2);
+    EDContact->setMaxLength(128);
+    MemoPackageDesc = new QPlainTextEdit(Page2);
+    MemoPackageDesc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grid->addWidget(new QLabel(QStringLiteral("Package name:"), Page2), 0, 0);
+    grid->addWidget(CBPackages, 0, 1);
+    grid->addWidget(LNote, 1, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Author:"), Page2), 2, 0);
+    grid->addWidget(EDAuthor, 2, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Author contact:"), Page2), 3, 0);
+    grid->addWidget(EDContact, 3, 1);
+    grid->addWidget(new QLabel(QStringLiteral("Package description:"), Page2), 4, 0, 1, 2);
+    grid->addWidget(MemoPackageDesc, 5, 0, 1, 2);
+    grid->setRowStretch(5, 1);
+    row2->addLayout(grid, 1);
+    row2->addWidget(Picture(tpNewPackage, Page2));
+    PG->addTab(Page2, QStringLiteral("Target package"));
+
+    BCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    BBack = new QPushButton(QStringLiteral("Back"), this);
+    BNext = new QPushButton(QStringLiteral("Next"), this);
+    BSave = new QPushButton(QStringLiteral("Save"), this);
+    BSave->setDefault(true);
+    for (QPushButton* b : {BCancel, BBack, BNext}) b->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(BCancel);
+    buttons->addStretch();
+    buttons->addWidget(BBack);
+    buttons->addWidget(BNext);
+    buttons->addWidget(BSave);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(PG, 1);
+    column->addLayout(buttons);
+
+    connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BBack, &QPushButton::clicked, this, &TFormPAckageSave::BackClick);
+    connect(BNext, &QPushButton::clicked, this, &TFormPAckageSave::NextClick);
+    connect(BSave, &QPushButton::clicked, this, &TFormPAckageSave::SaveClick);
+    connect(CBPackages, &QComboBox::currentIndexChanged, this, &TFormPAckageSave::SetSaveEnabled);
+    connect(CBPackages, &QComboBox::editTextChanged, this, &TFormPAckageSave::SetSaveEnabled);
+    connect(EDContact, &QLineEdit::textChanged, this, &TFormPAckageSave::SetSaveEnabled);
+    connect(MemoPackageDesc, &QPlainTextEdit::textChanged, this, &TFormPAckageSave::SetSaveEnabled);
+}
+
+TFormPAckageSave::~TFormPAckageSave() { delete FTranslator; }
+
+void TFormPAckageSave::showEvent(QShowEvent* event) {
+    ShowPage(0);
+    // Emptied before the language walk, which would otherwise take a package
+    // that happens to be named like an interface text for one.
+    CBPackages->clear();
+    if (NeedTranslate()) FTranslator->Refresh();
+
+    for (int i = 0; i < FMain.LBPackages->count(); ++i) CBPackages->addItem(FMain.LBPackages->item(i)->text());
+    CBPackages->setCurrentIndex(FMain.LBPackages->currentRow());
+    const TPackage* current = FMain.ActualPackage();
+    MemoPackageDesc->setPlainText(current ? current->Description() : QString());
+    EDContact->setText(current ? current->Contact() : QString());
+    EDAuthor->setText(current ? current->Author() : QString());
+    MemoTemplateDesc->setPlainText(FTemplate ? FTemplate->ButtonDesc() : QString());
+
+    // A template being edited goes back into the package it came from.
+    const bool canChoose = FMode != mdEditTemplate;
+    CBPackages->setEnabled(canChoose);
+    LNote->setVisible(canChoose);
+    SetSaveEnabled();
+    MemoTemplateDesc->setFocus();
+    QDialog::showEvent(event);
+}
+
+void TFormPAckageSave::ShowPage(int page) {
+    PG->setTabVisible(page == 0 ? 1 : 0, false);
+    PG->setTabVisible(page, true);
+    PG->setCurrentIndex(page);
+    BSave->setVisible(page == 1);
+    BBack->setEnabled(page == 1);
+    BNext->setEnabled(page == 0);
+}
+
+void TFormPAckageSave::NextClick() { ShowPage(1); }
+void TFormPAckageSave::BackClick() { ShowPage(0); }
+
+void TFormPAckageSave::SetSaveEnabled() {
+    BSave->setEnabled(CBPackages->currentIndex() >= 0 || !CBPackages->currentText().isEmpty());
+}
+
+void TFormPAckageSave::SetBottomRowEnabled(bool enabled) {
+    for (QPushButton* b : {BCancel, BBack, BNext, BSave}) b->setEnabled(enabled);
+}
+
+int TFormPAckageSave::EditedTemplatePosition() const {
+    const TPackage* current = FMain.ActualPackage();
+    if (!current || !FMain.LastSelectedThumb) return -1;
+    for (int i = 0; i < current->Count(); ++i)
+        if (current->Templates(i) == FMain.LastSelectedThumb->Template()) return i;
+    return -1;
+}
+
+void TFormPAckageSave::SaveClick() {
+    SaveTemplate();
+    accept(); // whatever came of it
+}
+
+bool TFormPAckageSave::SaveTemplate() {
+    SetBottomRowEnabled(false);
+    bool stored = false;
+    try {
+        stored = [this] {
+            if (!FTemplate) return false;
+            const QString typed = CBPackages->currentText();
+            const QString name = typed.trimmed();
+            if (!IsSafePackageName(name)) {
+                ShowUnsafePackageName(name);
+                return false;
+            }
+            const QString file = PackageFileForName(name); // a typed extension stays part of the name
+            const bool exists = QFileInfo::exists(file);
+            if (exists) {
+                // The mouse-over picture's corner shows its background colour in the stored copy.
+                const TColor background = FTemplate->PictureActiveBackgroundColor();
+                FTemplate->PictureActive.setPixel(FTemplate->PictureActive.width() - 1, 0, background);
+                FTemplate->SaveData.Bug_FixColorInSymbolActive = background;
+            } else if (Messages().askYesNo(Translate(QStringLiteral("Package file not exists")),
+                                           Translate(QStringLiteral("Package ")) + name +
+                                               Translate(QStringLiteral(" not exists, do you wish create it?"))) !=
+                       UserMessages::Answer::Yes) {
+                return false;
+            }
+
+            auto copy = std::make_unique<TEasyButon>();
+            copy->Assign(*FTemplate);
+            const TDateTime stamp = NowAsTDateTime();
+            copy->SetTimeUpdated(stamp);
+            copy->SetButtonDesc(MemoTemplateDesc->toPlainText());
+
+            if (exists) {
+                const int position = FMode != mdEditTemplate ? -1 : EditedTemplatePosition();
+                TPackage target;
+                // A package that cannot be read whole is not written over: what
+                // could not be read would be lost. The reader has said why.
+                if (!target.LoadPackageFromFile(file)) return false;
+                bool keepDescription = DoNotCopyPackegeDesc;
+                if (position < 0 || position >= target.Count()) {
+                    target.AddTemplate(std::move(copy));
+                    keepDescription = true;
+                } else {
+                    target.ReplaceTemplate(position, std::move(copy));
+                }
+                if (!keepDescription) {
+                    target.SetDescription(MemoPackageDesc->toPlainText());
+                    target.SetAuthor(EDAuthor->text());
+                    target.SetContact(EDContact->text());
+                }
+                if (!target.SavePackageToFile(file, false)) {
+                    Messages().showMessage(Translate(QStringLiteral("Can not create package file")),
+                                           Translate(QStringLiteral("Package ")) + name + QStringLiteral(".bpk") +
+                                               Translate(QStringLiteral(" - file name is not valid or disc error!")),
+                                           UserMessages::Icon::Error);
+                    return false;
+                }
+            } else {
+                TPackage created;
+                created.SetDescription(MemoPackageDesc->toPlainText());
+                created.SetAuthor(EDAuthor->text());
+                created.SetContact(EDContact->text());
+                created.AddTemplate(std::move(copy));
+                QDir().mkpath(GetPackagesFolder());
+                if (!created.SavePackageToFile(file, false)) {
+                    Messages().showMessage(QStringLiteral("Can not create package file"),
+                                           QStringLiteral("Package ") + typed + QStringLiteral(".bpk") +
+                                               QStringLiteral(" - file name not valid or disc error !"),
+                                           UserMessages::Icon::Error);
+                    return false;
+                }
+            }
+
+            FMain.RefreshPackageList(FileNameWithoutExt(file));
+            FMain.LoadPackageFile(file);
+            FMain.SelectTemplateByDateTime(stamp);
+            FMain.RescrollToSelected();
+            return true;
+        }();
+    } catch (...) {
+        // Ends like any failed save: nothing more to do than the closing steps.
+    }
+    FMain.SetControls();
+    SetBottomRowEnabled(true);
+    return stored;
+}
+
+} // namespace orvel::ui

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "templates/LayerTypes.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace orvel::ui {
+
+class TFormMain;
+class TWindowTranslator;
+
+// The save template wizard: stores a template into an existing or a new
+// package, then shows the saved template selected in the main window.
+// Page 1 holds the template's description, page 2 the target package.
+class TFormPAckageSave : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFormPAckageSave(TFormMain& main);
+    ~TFormPAckageSave() override;
+
+    // Set by the caller before showing.
+    TEasyButon* FTemplate = nullptr; // not owned; a copy is stored
+    // The designer's TModeWizard; 0 (mdEditTemplate) replaces the main window's
+    // selected template in its own package, anything else appends.
+    int FMode = 1;
+    // An existing target keeps its description, author and contact.
+    bool DoNotCopyPackegeDesc = true;
+
+    // The bottom row's buttons.
+    void NextClick();
+    void BackClick();
+    void SaveClick();
+    // The whole of "Save" but closing: true when the template was stored.
+    bool SaveTemplate();
+
+    TWindowTranslator& Translator() { return *FTranslator; }
+
+    QTabWidget* PG;
+    QWidget* Page1;
+    QWidget* Page2;
+    QPlainTextEdit* MemoTemplateDesc;
+    QComboBox* CBPackages;
+    QLabel* LNote;
+    QLineEdit* EDAuthor;
+    QLineEdit* EDContact;
+    QPlainTextEdit* MemoPackageDesc;
+    QPushButton *BCancel, *BBack, *BNext, *BSave;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ShowPage(int page);
+    void SetSaveEnabled();
+    void SetBottomRowEnabled(bool enabled);
+    int EditedTemplatePosition() const;
+
+    TFormMain& FMain;
+    TWindowTranslator* FTranslator;
+};
+
+} // namespace orvel::ui
