@@ -5,9 +5,12 @@
 #include "Form_FileDialog.h"
 #include "Frame_thumb.h"
 #include "PackageCommands.h"
+#include "PreviewCommands.h"
 #include "designer/FWizard.h"
 #include "designer/FormContrast.h"
 #include "designer/FormFontExt.h"
+#include "export/FormMenuPreview.h"
+#include "export/FormWizardSave.h"
 #include "app/WindowTranslator.h"
 
 namespace orvel::ui {
@@ -41,6 +44,8 @@ void CreateAppWindows() {
     w.FormAbout = new TFormAbout(w.FormMain);
     w.FileDlg = new TFileDlg(w.FormMain);
     w.FormCredits = new TFormCredits(w.FormMain);
+    w.FormMenuPreview = new TFormMenuPreview(w.FormMain);
+    w.FormWizardSave = new TFormWizardSave(w.FWizard);
     w.FormAbout->SetCredits(w.FormCredits);
     w.FormMain->SetAboutBox(w.FormAbout);
 
@@ -57,6 +62,7 @@ void CreateAppWindows() {
         main.ThumbArea->update();
     });
     WirePackageCommands(main, designer);
+    WirePreviewAndExport(w);
     main.ResetLanguage();
 }
 

@@ -7,6 +7,8 @@ class TFormAbout;
 class TFileDlg;
 class TFormCredits;
 class TFWizard;
+class TFormMenuPreview;
+class TFormWizardSave;
 
 // Every window of the program, created once at start-up in a fixed order and
 // kept until the process ends.
@@ -16,6 +18,8 @@ struct TAppWindows {
     TFileDlg* FileDlg = nullptr;
     TFormCredits* FormCredits = nullptr;
     TFWizard* FWizard = nullptr;
+    TFormMenuPreview* FormMenuPreview = nullptr;
+    TFormWizardSave* FormWizardSave = nullptr;
 };
 
 TAppWindows& AppWindows();

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTreeWidget>
 #include <QToolBar>
 
 namespace orvel::ui {
@@ -64,6 +65,9 @@ private:
         if (auto* table = qobject_cast<QTableWidget*>(w))
             for (int i = 0; i < table->columnCount(); ++i)
                 if (QTableWidgetItem* header = table->horizontalHeaderItem(i)) header->setText(Text(header->text()));
+        if (auto* tree = qobject_cast<QTreeWidget*>(w))
+            for (int i = 0; i < tree->columnCount(); ++i)
+                tree->headerItem()->setText(i, Text(tree->headerItem()->text(i)));
         if (qobject_cast<QMenuBar*>(w) || qobject_cast<QMenu*>(w) || qobject_cast<QToolBar*>(w) || w->isWindow())
             Actions(w->actions());
 

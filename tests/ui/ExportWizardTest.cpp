@@ -1,0 +1,319 @@
+#include "SampleContent.h"
+#include "TestSupport.h"
+#include "UiTestSupport.h"
+#include "app/AppWindows.h"
+#include "app/Form_FileDialog.h"
+#include "export/FormExportResult.h"
+#include "export/FormNewDir.h"
+#include "export/FormWizardSave.h"
+#include "export/FrSaveDialog.h"
+#include "export/WebMenuParams.h"
+#include "export/WizardPageTab.h"
+#include "templates/GifWriter.h"
+#include "templates/LayerTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTreeWidget>
+
+using namespace orvel;
+using namespace orvel::ui;
+using orvel::test::AppSandbox;
+using orvel::test::RecordingMessages;
+using orvel::test::WithNextModal;
+
+namespace {
+
+void CopyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        entry.isDir() ? CopyFolder(entry.filePath(), target) : void(QFile::copy(entry.filePath(), target));
+    }
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The application's windows over a sandbox with the shipped menu templates,
+// and the export wizard set up for `count` buttons of a collection (or one).
+class ExportWizard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CopyFolder(orvel::test::DataFolder() + QStringLiteral("/HTML Templates"),
+                   sandbox.path(QStringLiteral("HTML Templates")));
+        QDir().mkpath(sandbox.path(QStringLiteral("Packages")));
+        QDir().mkpath(sandbox.path(QStringLiteral("out")));
+        CreateAppWindows();
+        wizard = AppWindows().FormWizardSave;
+        for (int k = 1; k <= 3; ++k)
+            buttons.push_back(sample::MakeSampleTemplate("T", QStringLiteral("Item %1").arg(k),
+                                                         RGB(0, 0, 200), 0, RGB(0, 0, 255), 0));
+    }
+    void TearDown() override { DestroyAppWindows(); }
+
+    void Show(int count, bool multi) {
+        wizard->FMulti = multi;
+        wizard->Buttons.clear();
+        for (int i = 0; i < count; ++i)
+            wizard->Buttons.push_back(buttons[size_t(i)].get());
+        wizard->show(); // not modal: the dialogs it opens are the modal ones
+        wizard->FrSaveDialog->SetFolder(Out());
+    }
+    // Clicks through to " Target directory " with the page choice made.
+    void ToTarget(TWhatCreate what) {
+        wizard->RGWhatCreate->button(what)->click();
+        while (wizard->ActivePage() != wpTarget && wizard->SBNext->isEnabled())
+            wizard->SBNext->click();
+        ASSERT_EQ(wizard->ActivePage(), wpTarget);
+    }
+    QString Out(const QString& name = QString()) const {
+        return sandbox.path(QStringLiteral("out")) + (name.isEmpty() ? QString() : QLatin1Char('/') + name);
+    }
+    // Clicks "Save now" and reads the result dialog's rows and text, then closes it.
+    QStringList SaveAndReadResult(QString* text = nullptr) {
+        QStringList rows;
+        WithNextModal([&rows, text](QWidget* modal) {
+            auto* result = qobject_cast<TFormExportResult*>(modal);
+            if (result) {
+                for (int r = 0; r < result->SG->rowCount(); ++r)
+                    if (result->SG->item(r, 0))
+                        rows << result->SG->item(r, 0)->text() + QLatin1Char('|') +
+                                    result->SG->item(r, 1)->text();
+                if (text) *text = result->MHowToUseJS->toPlainText();
+            }
+            modal->close();
+        });
+        wizard->SBSaveNow1->click();
+        return rows;
+    }
+    // Answers the overwrite question with the button whose caption starts with `answer`.
+    static void Answer(const QString& answer, QStringList* captions = nullptr) {
+        WithNextModal([answer, captions](QWidget* modal) {
+            auto* dialog = qobject_cast<TFileDlg*>(modal);
+            ASSERT_TRUE(dialog);
+            if (captions) *captions << dialog->windowTitle();
+            for (QPushButton* b : {dialog->Bok, dialog->Bno, dialog->Ball, dialog->Bcancel})
+                if (b->text().remove(QLatin1Char('&')).startsWith(answer)) b->click();
+        });
+    }
+
+    AppSandbox sandbox;
+    TFormWizardSave* wizard = nullptr;
+    std::vector<std::unique_ptr<TEasyButon>> buttons;
+};
+
+TEST_F(ExportWizard, PagesFollowTheChoiceOfWhatToCreateBothWays) {
+    Show(1, false);
+    EXPECT_EQ(wizard->ActivePage(), wpPictureSpec);
+    EXPECT_FALSE(wizard->SBBack->isEnabled());
+    EXPECT_EQ(wizard->PageTab->text(), QStringLiteral(" Picture specification "));
+    const struct {
+        TWhatCreate what;
+        TWizardSavePage middle;
+    } cases[] = {{wcImagesOnly, wpTarget}, {wcWeb, wpHtmlParams}, {wcJavascript, wpJavascript}};
+    for (const auto& c : cases) {
+        wizard->SetActivePage(wpWhatCreate);
+        wizard->RGWhatCreate->button(c.what)->click();
+        wizard->SBNext->click();
+        EXPECT_EQ(wizard->ActivePage(), c.middle);
+        if (c.middle != wpTarget) wizard->SBNext->click();
+        EXPECT_EQ(wizard->ActivePage(), wpTarget);
+        EXPECT_FALSE(wizard->SBNext->isEnabled());
+        EXPECT_TRUE(wizard->SBSaveNow1->isEnabled());
+        EXPECT_TRUE(wizard->FrSaveDialog->CanRefresh());
+        wizard->SBBack->click();
+        EXPECT_EQ(wizard->ActivePage(), c.what == wcImagesOnly ? wpWhatCreate : c.middle);
+    }
+}
+
+TEST_F(ExportWizard, NamesThatAreBadOrLeaveTheFolderKeepNextDisabledWithAReason) {
+    Show(1, false);
+    wizard->RGWhatCreate->button(wcJavascript)->click();
+    wizard->SetActivePage(wpJavascript);
+    const struct {
+        const char* name;
+        bool next;
+    } scripts[] = {{"mainmenu", true}, {"main menu", false}, {"  ", false}, {"", false}, {"top-nav_2", true}};
+    for (const auto& c : scripts) {
+        wizard->EDJsName->setText(QString::fromUtf8(c.name));
+        EXPECT_EQ(wizard->SBNext->isEnabled(), c.next) << c.name;
+        EXPECT_EQ(wizard->LBNameProblem->text().isEmpty(), c.next) << c.name;
+    }
+    wizard->SetActivePage(wpHtmlParams);
+    for (const char* page : {"../index", "sub/index", ""}) {
+        wizard->HTmlFileName->setText(QString::fromUtf8(page));
+        EXPECT_FALSE(wizard->SBNext->isEnabled()) << page;
+    }
+    wizard->HTmlFileName->setText(QStringLiteral("index"));
+    EXPECT_TRUE(wizard->SBNext->isEnabled());
+    wizard->SetActivePage(wpPictureSpec);
+    wizard->EDPictureName->setText(QStringLiteral("../btn"));
+    EXPECT_FALSE(wizard->SBNext->isEnabled());
+    EXPECT_FALSE(wizard->LBNameProblem->text().isEmpty());
+    wizard->EDPictureName->clear();
+    EXPECT_FALSE(wizard->SBNext->isEnabled());
+}
+
+TEST_F(ExportWizard, FormatSettingsColourReductionAndAnimationOptions) {
+    Show(1, false);
+    const struct {
+        TPictureFormat format;
+        bool tabShown;
+        const char* tab;
+        const char* label;
+    } formats[] = {{pfrGIF, true, "Gif specification", ".Gif"},
+                   {PfrPNG, true, "Png specification", ".Png"},
+                   {pfrJPG, true, "Jpeg specification", ".jpeg"},
+                   {pfrBMP, false, "", ".Bmp"}};
+    for (const auto& f : formats) {
+        wizard->RGFormat->button(f.format)->click();
+        EXPECT_EQ(wizard->PGFormat->isVisible(), f.tabShown) << f.label;
+        if (f.tabShown) EXPECT_EQ(wizard->FormatTab->text(), QString::fromUtf8(f.tab));
+        EXPECT_EQ(wizard->LBExtension->text(), QString::fromUtf8(f.label));
+    }
+    const int bits[] = {3, 4, 5, 6, 7, 8, 9}; // "8" ... "256", "Netscape 216"
+    for (int i = 0; i < 7; ++i) {
+        wizard->RGColorReduction->button(i)->click();
+        EXPECT_EQ(wizard->Request().Image.GifColorsBit, bits[i]);
+    }
+    // Animation options only for animated buttons, and kept between showings.
+    EXPECT_FALSE(wizard->ChBCropFrames->isEnabled());
+    wizard->hide();
+    wizard->CanBeAnimated = true;
+    Show(1, false);
+    EXPECT_TRUE(wizard->ChBCropFrames->isEnabled());
+    wizard->CHBMergeColor->setChecked(true);
+    wizard->hide();
+    Show(1, false);
+    EXPECT_EQ(wizard->OptimizeOptions, int(ooMerge));
+    EXPECT_TRUE(wizard->CHBMergeColor->isChecked());
+    EXPECT_FALSE(wizard->ChBCropFrames->isChecked());
+}
+
+TEST_F(ExportWizard, OneButtonAsImagesAndPageListsEveryFileWithItsSize) {
+    Show(1, false);
+    ToTarget(wcWeb);
+    QString text;
+    const QStringList rows = SaveAndReadResult(&text);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[0].startsWith(QStringLiteral("p_menubutton1.gif|")));
+    EXPECT_EQ(rows[0],
+              QStringLiteral("p_menubutton1.gif|%1 bytes").arg(QFileInfo(Out("p_menubutton1.gif")).size()));
+    EXPECT_TRUE(rows[2].startsWith(QStringLiteral("Sample.html|")));
+    EXPECT_EQ(text, QStringLiteral("Images and Web \"%1\" successful created")
+                        .arg(wizard->MenuParams->GetHtmlLayerProperty()->Name));
+    EXPECT_FALSE(wizard->isVisible());
+}
+
+TEST_F(ExportWizard, CollectionOfTwoWritesNumberedImagesAndTheScriptLine) {
+    Show(2, true);
+    ToTarget(wcJavascript);
+    QString text;
+    const QStringList rows = SaveAndReadResult(&text);
+    QStringList names;
+    for (const QString& row : rows)
+        names << row.section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(names, (QStringList{"p_menubutton1.gif", "a_menubutton1.gif", "p_menubutton2.gif",
+                                  "a_menubutton2.gif", "mainmenu.js"}));
+    EXPECT_TRUE(
+        text.endsWith(QStringLiteral(": \n<script language=\"JavaScript\" src=\"mainmenu.js\"></script>")))
+        << text.toStdString();
+    EXPECT_TRUE(ReadAll(Out("mainmenu.js")).contains("a_menubutton2.gif"));
+}
+
+TEST_F(ExportWizard, CancelKeepsOneButtonsWizardOpenAndClosesACollectionsWithoutResult) {
+    QFile old(Out("p_menubutton1.gif"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    Show(1, false);
+    ToTarget(wcImagesOnly);
+    QStringList captions;
+    Answer(QStringLiteral("Cancel"), &captions);
+    wizard->SBSaveNow1->click();
+    EXPECT_EQ(captions, QStringList{"Overwrite?"});
+    EXPECT_TRUE(wizard->isVisible());
+    EXPECT_FALSE(QFileInfo::exists(Out("a_menubutton1.gif")));
+
+    wizard->hide();
+    Show(2, true);
+    ToTarget(wcImagesOnly);
+    Answer(QStringLiteral("Cancel"), &captions);
+    wizard->SBSaveNow1->click();
+    EXPECT_EQ(captions.last(), QStringLiteral("Overwrite"));
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_EQ(ReadAll(Out("p_menubutton1.gif")), QByteArray("old"));
+    EXPECT_FALSE(QFileInfo::exists(Out("p_menubutton2.gif")));
+}
+
+TEST_F(ExportWizard, FilesThatCanNotBeWrittenAreNamedInsteadOfASuccess) {
+    // A folder in the place of the mouse-over image.
+    QDir().mkpath(Out("a_menubutton1.gif"));
+    Show(1, false);
+    ToTarget(wcImagesOnly);
+    RecordingMessages messages;
+    Answer(QStringLiteral("Yes A")); // replace: the folder is still in the way
+    wizard->SBSaveNow1->click();
+    ASSERT_EQ(messages.entries.size(), 1u);
+    EXPECT_EQ(messages.entries[0].caption, QStringLiteral("Save error"));
+    EXPECT_TRUE(messages.entries[0].text.startsWith(QStringLiteral("Error: Can not create file")));
+    EXPECT_TRUE(messages.entries[0].text.contains(QStringLiteral("a_menubutton1.gif")));
+    EXPECT_FALSE(wizard->isVisible());
+}
+
+TEST_F(ExportWizard, NewDirMakesAndSelectsTheFolderAndTheListShowsOnlyPictures) {
+    for (const char* name : {"a.GIF", "b.png", "c.txt", "d.jpeg"}) {
+        QFile f(Out(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    Show(1, false);
+    TFrSaveDialog& chooser = *wizard->FrSaveDialog;
+    EXPECT_EQ(chooser.ListedFiles(), (QStringList{"a.GIF", "b.png", "d.jpeg"}));
+    WithNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TFormNewDir*>(modal);
+        ASSERT_TRUE(dialog);
+        EXPECT_FALSE(dialog->BOK->isEnabled());
+        dialog->EDDir->setText(QStringLiteral("../up"));
+        EXPECT_FALSE(dialog->BOK->isEnabled());
+        dialog->EDDir->setText(QStringLiteral("site"));
+        dialog->BOK->click();
+    });
+    chooser.SBNewDir->click();
+    EXPECT_TRUE(QFileInfo(Out("site")).isDir());
+    EXPECT_EQ(chooser.SelectedFolder(), Out("site"));
+    EXPECT_TRUE(chooser.ListedFiles().isEmpty());
+
+    // A name taken by a file: the folder can not be made, and the user is told.
+    QFile taken(Out("site/taken"));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    RecordingMessages messages;
+    WithNextModal([](QWidget* modal) {
+        auto* dialog = qobject_cast<TFormNewDir*>(modal);
+        ASSERT_TRUE(dialog);
+        dialog->EDDir->setText(QStringLiteral("taken"));
+        dialog->BOK->click();
+    });
+    chooser.SBNewDir->click();
+    ASSERT_EQ(messages.entries.size(), 1u);
+    EXPECT_EQ(messages.entries[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(messages.entries[0].text, QStringLiteral("Can not create directory: ") + Out("site/taken"));
+    EXPECT_EQ(chooser.SelectedFolder(), Out("site"));
+}
+
+} // namespace
