@@ -9,6 +9,12 @@
 #include "designer/FWizard.h"
 #include "designer/FormContrast.h"
 #include "designer/FormFontExt.h"
+#include "export/FormExportResult.h"
+#include "export/FormMenuPreview.h"
+#include "export/FormNewDir.h"
+#include "export/FormWizardSave.h"
+#include "export/FrSaveDialog.h"
+#include "export/WizardPageTab.h"
 #include "packages/PackageDescFrame.h"
 #include "packages/PackageSaveForm.h"
 #include "shell/Configuration.h"
@@ -16,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QButtonGroup>
 #include <QDir>
+#include <QRadioButton>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
@@ -65,6 +73,19 @@ TEST(Dictionaries, EveryInterfaceTextIsTranslated) {
     for (QWidget* window : std::initializer_list<QWidget*>{w.FormMain, w.FWizard, w.FWizard->FormContrast, w.FWizard->FormFontExt,
                                                            PackageDialog(*w.FormMain), PackageSaveWizard(*w.FormMain)})
         for (const QString& text : CollectWindowTexts(window)) texts.insert(text);
+    TFormWizardSave& exportWizard = *w.FormWizardSave;
+    for (QWidget* window : std::initializer_list<QWidget*>{w.FormMenuPreview, &exportWizard, exportWizard.FormExportResult,
+                                                           exportWizard.FrSaveDialog->FormNewDir})
+        for (const QString& text : CollectWindowTexts(window)) texts.insert(text);
+    // The export wizard shows one page caption and one format caption at a time.
+    for (int page = wpPictureSpec; page <= wpTarget; ++page) {
+        exportWizard.SetActivePage(TWizardSavePage(page));
+        texts.insert(exportWizard.PageTab->text());
+    }
+    for (int format : {pfrGIF, PfrPNG, pfrJPG}) {
+        exportWizard.RGFormat->button(format)->click();
+        texts.insert(exportWizard.FormatTab->text());
+    }
     DestroyAppWindows();
     ASSERT_GT(texts.size(), 20);
 

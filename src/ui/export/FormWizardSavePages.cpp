@@ -70,8 +70,8 @@ TFormWizardSave::TFormWizardSave(QWidget* parent)
     LBNameProblem->setObjectName(QStringLiteral("LBNameProblem"));
     LBNameProblem->setStyleSheet(QStringLiteral("color: #B00000;"));
     LBNameProblem->setWordWrap(true);
-    SBBack = new QPushButton(QStringLiteral("< Back"), this);
-    SBNext = new QPushButton(QStringLiteral("Next >"), this);
+    SBBack = new QPushButton(QStringLiteral("Back"), this);
+    SBNext = new QPushButton(QStringLiteral("Next"), this);
     SBSaveNow1 = new QPushButton(QStringLiteral("Save now"), this);
     SBCancel = new QPushButton(QStringLiteral("Cancel"), this);
     SBBack->setObjectName(QStringLiteral("SBBack"));
