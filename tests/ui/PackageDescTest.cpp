@@ -134,7 +134,8 @@ TEST_F(PackageDialog, NewPackageRefusesTakenAndUnsafeNames) {
         const char* text;
     };
     const Case cases[] = {
-        {"alpha.bpk", "Package alpha.bpk allready exist or file name not valid!"},
+        // Letter case does not make another package: the list could not tell them apart.
+        {"alpha.bpk", "Package Alpha.bpk allready exist or file name not valid!"},
         {"../Outside", "Package name is not valid: ../Outside\rIt can not be empty or hold a slash, a backslash or two dots."},
         {" .bpk ", "Package name is not valid: .bpk\rIt can not be empty or hold a slash, a backslash or two dots."},
     };

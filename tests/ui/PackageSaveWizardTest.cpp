@@ -254,6 +254,19 @@ TEST_F(PackageSaveWizard, TypedNamesMakeNewPackagesInThePackagesFolderOnly) {
     }
 }
 
+TEST_F(PackageSaveWizard, ANameTypedInAnotherLetterCaseIsTheInstalledPackage) {
+    Write("Alpha", 1);
+    TFormMain& main = Open();
+    RecordingMessages messages;
+    AnswerWizard(nullptr, [](TFormPAckageSave* wizard) { wizard->CBPackages->setEditText(QStringLiteral(" ALPHA")); });
+    main.RunCommand(cmSaveTemplateTo);
+    EXPECT_TRUE(messages.entries.empty()); // no creation question
+    EXPECT_EQ(PackageFiles(), QStringList({"Alpha.bpk"}));
+    EXPECT_EQ(Read("Alpha").Count(), 2);
+    EXPECT_EQ(main.SelectedPackageName(), QStringLiteral("Alpha"));
+    EXPECT_EQ(SelectedIndex(main), 1);
+}
+
 TEST_F(PackageSaveWizard, SaveNeedsATargetAndNoToTheCreationQuestionStoresNothing) {
     TFormMain& main = Open(); // no packages at all
     TFWizard* designer = AppWindows().FWizard;

@@ -247,6 +247,8 @@ void TFormMain::SetControls() {
     }
     MITag->setEnabled(current);
     MIPopTag->setEnabled(current);
+    // These four follow only whether their command exists (it may be set after the window is built).
+    for (TBtnimage* b : {IMBOpenMenu, BNewTemplate, IMBNewPackage, BCheckWeb}) b->SetImageEnabled(true);
     for (size_t i = 0; i < ToolbarButtons.size(); ++i) {
         const bool available = bool(FCommands[kToolbarCommands[i]]);
         if (!available) ToolbarButtons[i]->SetImageEnabled(false);

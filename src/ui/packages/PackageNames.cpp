@@ -23,7 +23,12 @@ void ShowUnsafePackageName(const QString& name) {
 }
 
 QString PackageFileForName(const QString& name) {
-    return QDir(GetPackagesFolder()).filePath(name + QStringLiteral(".bpk"));
+    const QString fileName = name + QStringLiteral(".bpk");
+    // The list matches names ignoring letter case, so a package already there
+    // in another case is the same package: a second file beside it would let
+    // the list select one file while the window shows the other.
+    const QString existing = FindFileIgnoringCase(GetPackagesFolder(), fileName);
+    return existing.isEmpty() ? QDir(GetPackagesFolder()).filePath(fileName) : existing;
 }
 
 QString PackageNameFromDialog(const QString& typed) {
