@@ -37,6 +37,7 @@ int RunPicture(const QStringList& args);
 int RunRender(const QStringList& args);
 int RunMenu(const QStringList& args);
 int RunExport(const QStringList& args);
+int RunPreview(const QStringList& args);
 int RunSheet(const QStringList& args);
 
 } // namespace orvel::cli

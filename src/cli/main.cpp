@@ -25,6 +25,9 @@ const Command kCommands[] = {
      "export FILE INDEX --dir D   write a button as the export wizard does; --name, --format, --colors, "
      "--quality, --level, --transparent, --optimize, --html \"TEMPLATE NAME\" [--html-name Sample] "
      "[--attr NAME=VALUE], --js classic|navbar [--js-name mainmenu], --force"},
+    {"preview", orvel::cli::RunPreview,
+     "preview FILE INDEX          a button in the browser as the main window previews it ($TMPDIR, $BROWSER); "
+     "--html \"TEMPLATE NAME\", --attr NAME=VALUE, --no-open"},
     {"menu", orvel::cli::RunMenu,
      "menu FILE INDEX -o DIR      a menu of buttons from a menu template; --template F or --script v|h, "
      "--button \"CAPTION|URL|TARGET\", --set NAME=VALUE, --format, --name, --page; menu --list"},

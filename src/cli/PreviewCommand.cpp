@@ -1,0 +1,77 @@
+// "preview": a button in the browser, as the main window's preview shows it:
+// the easy preview page, or a page from a menu template (--html). The files
+// go to the temporary folder ($TMPDIR); the page is printed, and opened in
+// the browser ($BROWSER, or the desktop's) unless --no-open is given.
+#include "CliSupport.h"
+
+#include "export/PreviewFiles.h"
+#include "shell/AppFolders.h"
+#include "shell/Browser.h"
+#include "templates/LayerTypes.h"
+
+#include <QDir>
+#include <cstdio>
+
+namespace orvel::cli {
+
+int RunPreview(const QStringList& args) {
+    QStringList positional, attributes;
+    QString templateName;
+    bool open = true;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--no-open")) {
+            open = false;
+        } else if (arg == QLatin1String("--html") || arg == QLatin1String("--attr")) {
+            if (i + 1 >= args.size()) throw CliError(QStringLiteral("preview: %1 needs a value").arg(arg));
+            (arg == QLatin1String("--html") ? templateName : attributes.emplace_back()) = args[++i];
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            throw CliError(QStringLiteral("preview: unknown option ") + arg);
+        } else {
+            positional << arg;
+        }
+    }
+    if (positional.size() != 2) throw CliError(QStringLiteral("preview needs FILE and INDEX"));
+    if (!attributes.isEmpty() && templateName.isEmpty())
+        throw CliError(QStringLiteral("preview: --attr needs --html"));
+
+    CliMessages messages;
+    TPackage package;
+    TEasyButon& button = LoadTemplate(package, positional[0], positional[1], messages);
+    if (button.Material(stPasive).isEmpty() || button.Material(stActive).isEmpty())
+        throw CliError(QStringLiteral("preview: the template has no material for both stages"));
+
+    bool written = false;
+    if (templateName.isEmpty()) {
+        written = WriteEasyPreview(button, button.Transparent());
+    } else {
+        const QString folder = GetHtmlTemplatesFolder();
+        TTemplateDefinitions definitions = LoadTemplateDefinitions(folder);
+        THtmlLayer* layer = nullptr;
+        for (THtmlLayers* layers : {&definitions.Normal, &definitions.Tab})
+            for (const auto& candidate : *layers)
+                if (!layer && candidate->Name.compare(templateName, Qt::CaseInsensitive) == 0) layer = candidate.get();
+        if (!layer)
+            throw CliError(QStringLiteral("preview: no HTML template \"%1\"; orvel-cli menu --list shows them")
+                               .arg(templateName));
+        for (const QString& setting : attributes) {
+            const int eq = int(setting.indexOf(QLatin1Char('=')));
+            bool found = false;
+            for (const auto& item : layer->Attributes)
+                if (eq > 0 && item->Name.compare(setting.left(eq), Qt::CaseInsensitive) == 0) {
+                    item->SetNewValue(setting.mid(eq + 1));
+                    found = true;
+                }
+            if (!found) throw CliError(QStringLiteral("preview: the template has no attribute ") + setting.left(eq));
+        }
+        written = WriteTemplatePreview({{&button, button.Transparent()}}, *layer,
+                                       TemplatePath(folder, layer->FileName));
+    }
+    if (!written) throw CliError(QStringLiteral("preview: can not write the preview into ") + GetTempFolder());
+    std::printf("%s\n", QDir::toNativeSeparators(PreviewPageFile()).toLocal8Bit().constData());
+    std::fflush(stdout);
+    if (open) OpenInBrowser(PreviewPageFile());
+    return 0;
+}
+
+} // namespace orvel::cli
