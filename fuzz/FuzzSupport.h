@@ -28,6 +28,11 @@ inline QByteArray Bytes(const uint8_t* data, size_t size) {
 // the rest), so one input can carry a file and the values typed into it.
 QList<QByteArray> SplitInput(const uint8_t* data, size_t size, int parts);
 
+// Pixels a template holds. Writing back what a claim of the largest sizes
+// made costs seconds per input under the sanitizers without reaching new code,
+// so the targets leave that part out above kMaxRoundTripPixels.
+inline constexpr int64_t kMaxRoundTripPixels = int64_t(1) << 22;
+
 // A broken invariant is a finding: stop the way a sanitizer would.
 [[noreturn]] void Fail(const char* what);
 

@@ -48,6 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TEasyButon t;
     int32_t claimed = 0;
     t.DeserializeData(blob.data(), qint64(blob.size()), claimed);
+    int64_t pixels = 0;
+    for (const Bitmap* b : {&t.BitmapPasive, &t.BitmapActive, &t.PicturePasive, &t.PictureActive})
+        pixels += int64_t(b->width()) * b->height();
+    if (pixels > fuzz::kMaxRoundTripPixels) return 0;
     DrawStages(t);
 
     // Whatever was read must be writable and read back the same way.

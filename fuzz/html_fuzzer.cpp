@@ -8,6 +8,7 @@
 #include "FuzzSupport.h"
 #include "export/HTMLFunc.h"
 #include "export/HtmlLayer.h"
+#include "shell/Configuration.h"
 
 #include <QFile>
 

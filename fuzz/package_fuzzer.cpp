@@ -26,6 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     TPackage::GetPackageVersion(path);
 
     // What was read can be saved, and the saved file reads back as many templates.
+    int64_t pixels = 0;
+    for (const auto& t : package.TemplateList())
+        for (const Bitmap* b : {&t->BitmapPasive, &t->BitmapActive, &t->PicturePasive, &t->PictureActive})
+            pixels += int64_t(b->width()) * b->height();
+    if (pixels > fuzz::kMaxRoundTripPixels) return 0;
     package.OnProgress = nullptr;
     const QString out = fuzz::ScratchFolder() + QStringLiteral("/out.bpk");
     if (!package.WritePackageFile(out, true)) return 0;

@@ -113,7 +113,7 @@ bool TPackage::LoadPackageFromFile(const QString& fileName) {
     std::memcpy(&Header, bytes.constData(), kHeaderSize);
     // Each append sets the header count to the list's, so the file's own
     // count is kept aside as the expected total for progress.
-    const int expectedTotal = Count() + std::max(Header.FTotalTemplates, 0);
+    const int expectedTotal = Count() + std::max(int32_t(Header.FTotalTemplates), 0);
 
     qint64 offset = kHeaderSize;
     int64_t pixels = 0;

@@ -28,25 +28,37 @@ QStringList SplitCaptionLines(const QString& caption) {
     return lines;
 }
 
+namespace {
+
+// Stored margins and sizes are any 32-bit values; positions are worked out
+// wide and kept far enough inside int that adding a drawable size to them
+// cannot overflow. Anything that far out is off every bitmap anyway.
+int ClampedPosition(int64_t position) {
+    constexpr int64_t kFarOut = int64_t(1) << 29;
+    return int(std::clamp(position, -kFarOut, kFarOut));
+}
+
+} // namespace
+
 int AlignedLeft(TAlignment align, int width, int size, int margin) {
     switch (align) {
     case taRightJustify:
-        return width - size - margin;
+        return ClampedPosition(int64_t(width) - size - margin);
     case taCenter:
-        return width / 2 - size / 2 + margin;
+        return ClampedPosition(int64_t(width / 2) - size / 2 + margin);
     default:
-        return margin;
+        return ClampedPosition(margin);
     }
 }
 
 int AlignedTop(TAlignmentTop align, int height, int size, int margin) {
     switch (align) {
     case alCenter:
-        return height / 2 - size / 2 + margin;
+        return ClampedPosition(int64_t(height / 2) - size / 2 + margin);
     case alBottom:
-        return height - size - margin;
+        return ClampedPosition(int64_t(height) - size - margin);
     default:
-        return margin;
+        return ClampedPosition(margin);
     }
 }
 
@@ -206,7 +218,7 @@ TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage
     } finish{TargetBmp, surface};
 
     if (s.material.isEmpty()) return attributes;
-    const int W = std::max(0, SaveData.FWidth), H = std::max(0, SaveData.FHeight);
+    const int W = std::max(0, int(SaveData.FWidth)), H = std::max(0, int(SaveData.FHeight));
     const TRect button{X, Y, X + W, Y + H};
     const bool stretch = SaveData.FResizeStyle != rsCopy;
     if (stretch && X == 0 && Y == 0 && TargetBmp.width() == W && TargetBmp.height() == H && W > 0 && H > 0) {
@@ -229,7 +241,8 @@ TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage
     if (s.blur) FilterRect(fkStrongBlur, surface, button);
 
     const int PW = s.pictureWidth, PH = s.pictureHeight;
-    if (!s.picture.isEmpty() && PW > 0 && PH > 0) {
+    // A picture size no bitmap can take is not drawn (stored sizes are outside input).
+    if (!s.picture.isEmpty() && PW > 0 && PH > 0 && IsAcceptableImageSize(PW, PH)) {
         const int px = AlignedLeft(s.pictureAlign, W, PW, s.pictureMargin.X);
         const int py = AlignedTop(s.pictureTopAlign, H, PH, s.pictureMargin.Y);
         const Bitmap scaled = ResampleKeepingColor(PictureSource(*this, s.picture, FrameNum, Animated), PW,

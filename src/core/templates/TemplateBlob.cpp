@@ -77,8 +77,8 @@ bool TEasyButon::SerializedData(QByteArray& data, bool AntiHAckerFormat) {
     r.PicturePasive_Size = int32_t(images[2].size());
     r.PictureActive_Size = int32_t(images[3].size());
 
-    const std::array<int32_t, 2> gifSizes = {std::max(r.AnimatedGIFSizePasive, 0),
-                                             std::max(r.AnimatedGIFSizeActive, 0)};
+    const std::array<int32_t, 2> gifSizes = {std::max(int32_t(r.AnimatedGIFSizePasive), 0),
+                                             std::max(int32_t(r.AnimatedGIFSizeActive), 0)};
     const std::array<const QByteArray*, 2> gifStreams = {&PictureFramesPasive, &PictureFramesActive};
 
     qint64 length = kBlobFixedSize;
@@ -123,6 +123,20 @@ bool TEasyButon::DeserializeData(const char* data, qint64 available, int32_t& si
     ScrambleBlob(bytes, L);
     std::memcpy(&SaveData, bytes, sizeof SaveData);
     TSaveData& r = SaveData;
+    // Writing takes the GIF size fields as they stand. When reading stops
+    // before a stage's GIF part was taken, its field would still claim bytes
+    // the template does not hold (a damaged blob can claim a gigabyte), and
+    // every later save would write that many zeros; it is brought back to the
+    // stream the stage keeps.
+    struct KeepGifSizesTrue {
+        TEasyButon& t;
+        ~KeepGifSizesTrue() {
+            if (t.SaveData.AnimatedGIFSizePasive > 0 && t.SaveData.AnimatedGIFSizePasive != t.PictureFramesPasive.size())
+                t.SaveData.AnimatedGIFSizePasive = int32_t(t.PictureFramesPasive.size());
+            if (t.SaveData.AnimatedGIFSizeActive > 0 && t.SaveData.AnimatedGIFSizeActive != t.PictureFramesActive.size())
+                t.SaveData.AnimatedGIFSizeActive = int32_t(t.PictureFramesActive.size());
+        }
+    } keepGifSizesTrue{*this};
 
     qint64 offset = kBlobFixedSize;
     auto takePart = [&](int32_t partSize, const uint8_t*& part) {
@@ -153,8 +167,8 @@ bool TEasyButon::DeserializeData(const char* data, qint64 available, int32_t& si
     }
 
     const std::array<std::pair<int32_t, QByteArray*>, 2> gifs = {
-        std::pair{r.AnimatedGIFSizePasive, &PictureFramesPasive},
-        std::pair{r.AnimatedGIFSizeActive, &PictureFramesActive}};
+        std::pair{int32_t(r.AnimatedGIFSizePasive), &PictureFramesPasive},
+        std::pair{int32_t(r.AnimatedGIFSizeActive), &PictureFramesActive}};
     for (const auto& [gifSize, stream] : gifs) {
         if (gifSize <= 0) continue; // the stage keeps its stream
         const uint8_t* part = nullptr;
