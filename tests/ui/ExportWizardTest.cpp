@@ -314,6 +314,15 @@ TEST_F(ExportWizard, NewDirMakesAndSelectsTheFolderAndTheListShowsOnlyPictures) 
     EXPECT_EQ(messages.entries[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(messages.entries[0].text, QStringLiteral("Can not create directory: ") + Out("site/taken"));
     EXPECT_EQ(chooser.SelectedFolder(), Out("site"));
+
+    // A typed path chooses its folder; one that is no folder changes nothing.
+    chooser.EDPath->setText(Out());
+    emit chooser.EDPath->returnPressed();
+    EXPECT_EQ(chooser.SelectedFolder(), Out());
+    chooser.EDPath->setText(Out("b.png"));
+    emit chooser.EDPath->returnPressed();
+    EXPECT_EQ(chooser.SelectedFolder(), Out());
+    EXPECT_EQ(chooser.EDPath->text(), Out());
 }
 
 } // namespace

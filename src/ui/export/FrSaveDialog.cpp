@@ -33,6 +33,8 @@ TFrSaveDialog::TFrSaveDialog(QWidget* parent)
     FTreeModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot);
     FTreeModel->setRootPath(QDir::rootPath());
 
+    EDPath = new QLineEdit(this);
+    EDPath->setObjectName(QStringLiteral("EDPath"));
     SHLT = new QTreeView(this);
     SHLT->setObjectName(QStringLiteral("SHLT"));
     SHLT->setModel(FTreeModel);
@@ -63,11 +65,16 @@ TFrSaveDialog::TFrSaveDialog(QWidget* parent)
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(EDPath);
     layout->addLayout(lists, 1);
     layout->addLayout(buttons);
 
     connect(SHLT->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { TreeSelectionChanged(); });
+    connect(EDPath, &QLineEdit::returnPressed, this, [this] {
+        if (QFileInfo(EDPath->text()).isDir()) SetFolder(QFileInfo(EDPath->text()).absoluteFilePath());
+        EDPath->setText(QDir::toNativeSeparators(FSelected));
+    });
     connect(SBNewDir, &QPushButton::clicked, this, [this] { NewDirClick(); });
     connect(FWatcher, &QFileSystemWatcher::directoryChanged, this, [this] {
         if (FCanRefresh) RefreshList();
@@ -88,6 +95,7 @@ void TFrSaveDialog::TreeSelectionChanged() {
     const QString folder = index.isValid() ? FTreeModel->filePath(index) : QString();
     if (folder == FSelected) return;
     FSelected = folder;
+    EDPath->setText(QDir::toNativeSeparators(folder));
     SHLT->expand(index);
     SBNewDir->setEnabled(QFileInfo(FSelected).isDir());
     WatchSelected();

@@ -4,6 +4,7 @@
 
 class QFileSystemModel;
 class QFileSystemWatcher;
+class QLineEdit;
 class QPushButton;
 class QTreeView;
 class QTreeWidget;
@@ -33,6 +34,8 @@ public:
     QStringList ListedFiles() const;
 
     TFormNewDir* FormNewDir;
+    // The chosen folder as a path; typing a path there chooses it.
+    QLineEdit* EDPath;
     QTreeView* SHLT;
     QTreeWidget* SHLV;
     QPushButton* SBNewDir;
