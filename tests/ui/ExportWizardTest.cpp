@@ -276,6 +276,29 @@ TEST_F(ExportWizard, FilesThatCanNotBeWrittenAreNamedInsteadOfASuccess) {
     EXPECT_FALSE(wizard->isVisible());
 }
 
+TEST_F(ExportWizard, PreviewOfACollectionUsesTheWizardsFormatAndCountsEveryButton) {
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    QDir().mkpath(sandbox.path(QStringLiteral("tmp")));
+    qputenv("TMPDIR", sandbox.path(QStringLiteral("tmp")).toUtf8());
+    QStringList opened;
+    wizard->OpenPage = [&opened](const QString& page) { opened << page; };
+    Show(3, true);
+    wizard->RGFormat->button(PfrPNG)->click();
+    wizard->RGWhatCreate->button(wcWeb)->click();
+    wizard->SetActivePage(wpHtmlParams);
+    wizard->SBPreview->click();
+    qputenv("TMPDIR", oldTemp);
+    const QString temp = sandbox.path(QStringLiteral("tmp"));
+    EXPECT_EQ(opened, QStringList{temp + QStringLiteral("/sample.html")});
+    EXPECT_EQ(QDir(temp).entryList(QDir::Files, QDir::Name),
+              (QStringList{"a_Sample1.png", "a_Sample2.png", "a_Sample3.png", "p_Sample1.png",
+                           "p_Sample2.png", "p_Sample3.png", "sample.html"}));
+    const QByteArray page = ReadAll(temp + QStringLiteral("/sample.html"));
+    EXPECT_TRUE(page.contains("a_Sample3.png"));
+    EXPECT_FALSE(page.contains("Sample4"));
+    EXPECT_TRUE(wizard->isVisible()); // a preview leaves the wizard where it was
+}
+
 TEST_F(ExportWizard, NewDirMakesAndSelectsTheFolderAndTheListShowsOnlyPictures) {
     for (const char* name : {"a.GIF", "b.png", "c.txt", "d.jpeg"}) {
         QFile f(Out(QString::fromUtf8(name)));
