@@ -60,6 +60,7 @@ TFormPackageDesc::TFormPackageDesc(QWidget* parent) : QDialog(parent), FTranslat
     fields->addWidget(new QLabel(QStringLiteral("Package description:"), this), 3, 0, 1, 2);
     MemoDescription = new QPlainTextEdit(this);
     MemoDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoDescription->setTabChangesFocus(true);
     MemoDescription->setFixedHeight(56);
     fields->addWidget(MemoDescription, 4, 0, 1, 2);
     top->addLayout(fields, 1);

@@ -101,6 +101,7 @@ TFormPAckageSave::TFormPAckageSave(TFormMain& main)
     descColumn->addWidget(new QLabel(QStringLiteral("Template description:"), Page1));
     MemoTemplateDesc = new QPlainTextEdit(Page1);
     LimitLength(MemoTemplateDesc, kTemplateDescLength);
+    MemoTemplateDesc->setTabChangesFocus(true);
     descColumn->addWidget(MemoTemplateDesc, 1);
     row1->addLayout(descColumn, 1);
     row1->addWidget(Picture(tpEditTemplate, Page1));
@@ -114,12 +115,14 @@ TFormPAckageSave::TFormPAckageSave(TFormMain& main)
     CBPackages->setInsertPolicy(QComboBox::NoInsert);
     LNote = new QLabel(QStringLiteral("(You can select existing or type a new package)"), Page2);
     LNote->setStyleSheet(QStringLiteral("color: #808080;"));
+    LNote->setWordWrap(true); // long in some languages; the window keeps its width
     EDAuthor = new QLineEdit(Page2);
     EDAuthor->setMaxLength(60);
     EDContact = new QLineEdit(Page2);
     EDContact->setMaxLength(128);
     MemoPackageDesc = new QPlainTextEdit(Page2);
     MemoPackageDesc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    MemoPackageDesc->setTabChangesFocus(true);
     grid->addWidget(new QLabel(QStringLiteral("Package name:"), Page2), 0, 0);
     grid->addWidget(CBPackages, 0, 1);
     grid->addWidget(LNote, 1, 1);
