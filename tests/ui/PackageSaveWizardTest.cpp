@@ -302,3 +302,23 @@ TEST_F(PackageSaveWizard, AnUnreadableTargetIsNotWrittenOver) {
     EXPECT_EQ(messages.entries[0].caption, QStringLiteral("Error read package file"));
     EXPECT_EQ(QFileInfo(sandbox.path("Packages/Beta.bpk")).size(), 100);
 }
+
+TEST_F(PackageSaveWizard, AFailedNewPackageSaysSoUntranslated) {
+    // The packages folder is a file: nothing can be created in it.
+    QDir(sandbox.path(".")).rmdir(QStringLiteral("Packages"));
+    QFile blocker(sandbox.path("Packages"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    TFormMain& main = Open();
+    TFWizard* designer = AppWindows().FWizard;
+    designer->SetTemplateButton(sample::MakeSampleTemplate(QStringLiteral("Mine"), QStringLiteral("Mine"), RGB(200, 0, 0),
+                                                           RGB(90, 0, 0), RGB(255, 90, 90), RGB(160, 0, 0)));
+    designer->Mode = mdNewTemplate;
+    RecordingMessages yes(UserMessages::Answer::Yes);
+    AnswerWizard(nullptr, [](TFormPAckageSave* wizard) { wizard->CBPackages->setEditText(QStringLiteral("Mine ")); });
+    designer->OnSaveTemplate();
+    ASSERT_EQ(yes.entries.size(), 2u);
+    EXPECT_EQ(yes.entries[1].caption, QStringLiteral("Can not create package file"));
+    EXPECT_EQ(yes.entries[1].text, QStringLiteral("Package Mine .bpk - file name not valid or disc error !"));
+    EXPECT_EQ(main.LBPackages->count(), 0);
+}
