@@ -49,7 +49,8 @@ protected:
     }
     TPackage Read(const QString& name) {
         TPackage package;
-        EXPECT_TRUE(package.LoadPackageFromFile(sandbox.path("Packages/" + name + ".bpk"))) << name.toStdString();
+        EXPECT_TRUE(package.LoadPackageFromFile(sandbox.path("Packages/" + name + ".bpk")))
+            << name.toStdString();
         return package;
     }
     QStringList PackageFiles() { return QDir(sandbox.path("Packages")).entryList(QDir::Files, QDir::Name); }
@@ -97,7 +98,8 @@ TEST_F(PackageDialog, NewPackageStartsEmptyEvenAfterShowingAPackage) {
     AnswerDialog([](TFormPackageDesc* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("New Package"));
         EXPECT_TRUE(dialog->EDName->isEnabled());
-        for (QLineEdit* edit : {dialog->EDName, dialog->EDAuthor, dialog->EDContact}) EXPECT_TRUE(edit->text().isEmpty());
+        for (QLineEdit* edit : {dialog->EDName, dialog->EDAuthor, dialog->EDContact})
+            EXPECT_TRUE(edit->text().isEmpty());
         EXPECT_TRUE(dialog->MemoDescription->toPlainText().isEmpty());
         EXPECT_EQ(dialog->InfoValue(0), QStringLiteral("3.00"));
         EXPECT_EQ(dialog->InfoValue(1), QStringLiteral("0"));
@@ -136,13 +138,16 @@ TEST_F(PackageDialog, NewPackageRefusesTakenAndUnsafeNames) {
     const Case cases[] = {
         // Letter case does not make another package: the list could not tell them apart.
         {"alpha.bpk", "Package Alpha.bpk allready exist or file name not valid!"},
-        {"../Outside", "Package name is not valid: ../Outside\rIt can not be empty or hold a slash, a backslash or two dots."},
-        {" .bpk ", "Package name is not valid: .bpk\rIt can not be empty or hold a slash, a backslash or two dots."},
+        {"../Outside", "Package name is not valid: ../Outside\rIt can not be empty or hold a slash, a "
+                       "backslash or two dots."},
+        {" .bpk ",
+         "Package name is not valid: .bpk\rIt can not be empty or hold a slash, a backslash or two dots."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         RecordingMessages messages;
-        AnswerDialog([&c](TFormPackageDesc* dialog) { dialog->EDName->setText(QString::fromLatin1(c.typed)); });
+        AnswerDialog(
+            [&c](TFormPackageDesc* dialog) { dialog->EDName->setText(QString::fromLatin1(c.typed)); });
         main.RunCommand(cmNewPackage);
         ASSERT_EQ(messages.entries.size(), 1u);
         EXPECT_EQ(messages.entries[0].caption, QStringLiteral("Can not create package file"));
@@ -189,7 +194,8 @@ TEST_F(PackageDialog, PropertiesAreSavedMarkedAndTheTagMarkFollowsWithoutNewThum
     QFile file(sandbox.path("Packages/Alpha.bpk"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    EXPECT_GE(qFromLittleEndian<qint32>(bytes.constData() + kHeaderSize), ProtectedSizeOffset); // the marked form
+    EXPECT_GE(qFromLittleEndian<qint32>(bytes.constData() + kHeaderSize),
+              ProtectedSizeOffset); // the marked form
 }
 
 TEST_F(PackageDialog, SaveAsTagsTheCopyAndTheShownPackageNew) {
@@ -202,7 +208,8 @@ TEST_F(PackageDialog, SaveAsTagsTheCopyAndTheShownPackageNew) {
         AnswerDialog([](TFormPackageDesc* dialog) { dialog->EDName->setText(QStringLiteral("Beta")); });
         main.RunCommand(cmSaveAs);
         ASSERT_EQ(taken.entries.size(), 1u);
-        EXPECT_EQ(taken.entries[0].text, QStringLiteral("Package Beta.bpk allready exist or file name is not valid!"));
+        EXPECT_EQ(taken.entries[0].text,
+                  QStringLiteral("Package Beta.bpk allready exist or file name is not valid!"));
     }
     AnswerDialog([](TFormPackageDesc* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Save package as"));

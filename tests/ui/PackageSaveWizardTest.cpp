@@ -40,9 +40,9 @@ protected:
     void Write(const QString& name, int templates, const QString& description = QString()) {
         TPackage package;
         for (int i = 0; i < templates; ++i) {
-            package.AddTemplate(sample::MakeSampleTemplate(QStringLiteral("T%1").arg(i), QStringLiteral("Go %1").arg(i),
-                                                           RGB(10, 20, 200), RGB(0, 0, 90), RGB(90, 90, 255),
-                                                           RGB(0, 0, 160)));
+            package.AddTemplate(sample::MakeSampleTemplate(QStringLiteral("T%1").arg(i),
+                                                           QStringLiteral("Go %1").arg(i), RGB(10, 20, 200),
+                                                           RGB(0, 0, 90), RGB(90, 90, 255), RGB(0, 0, 160)));
             package.Templates(i)->SetTimeUpdated(40000.0 + i);
         }
         package.SetDescription(description);
@@ -51,7 +51,8 @@ protected:
     }
     TPackage Read(const QString& name) {
         TPackage package;
-        EXPECT_TRUE(package.LoadPackageFromFile(sandbox.path("Packages/" + name + ".bpk"))) << name.toStdString();
+        EXPECT_TRUE(package.LoadPackageFromFile(sandbox.path("Packages/" + name + ".bpk")))
+            << name.toStdString();
         return package;
     }
     QStringList PackageFiles() { return QDir(sandbox.path("Packages")).entryList(QDir::Files, QDir::Name); }
@@ -65,7 +66,8 @@ protected:
     }
     // Answers the next wizard: `fill` sees page 1, then the wizard goes to page 2,
     // `target` fills that, and "Save" is clicked.
-    static void AnswerWizard(std::function<void(TFormPAckageSave*)> fill, std::function<void(TFormPAckageSave*)> target) {
+    static void AnswerWizard(std::function<void(TFormPAckageSave*)> fill,
+                             std::function<void(TFormPAckageSave*)> target) {
         WithNextModal([fill, target](QWidget* modal) {
             auto* wizard = qobject_cast<TFormPAckageSave*>(modal);
             ASSERT_NE(wizard, nullptr);
@@ -140,8 +142,8 @@ TEST_F(PackageSaveWizard, NewTemplateIsAppendedAndTheTargetKeepsItsDescription) 
     Write("Beta", 2, QStringLiteral("Beta's"));
     TFormMain& main = Open();
     TFWizard* designer = AppWindows().FWizard;
-    auto made = sample::MakeSampleTemplate(QStringLiteral("Mine"), QStringLiteral("Mine"), RGB(200, 0, 0), RGB(90, 0, 0),
-                                           RGB(255, 90, 90), RGB(160, 0, 0));
+    auto made = sample::MakeSampleTemplate(QStringLiteral("Mine"), QStringLiteral("Mine"), RGB(200, 0, 0),
+                                           RGB(90, 0, 0), RGB(255, 90, 90), RGB(160, 0, 0));
     made->PictureActive = Bitmap(6, 5);
     made->PictureActive.fill(RGB(0, 200, 0));
     made->SetPictureActiveBackgroundColor(RGB(1, 2, 3));
@@ -185,11 +187,12 @@ TEST_F(PackageSaveWizard, SaveTemplateToCopiesTheSelectedTemplateIntoAnotherPack
         if (item->text() == QStringLiteral("&Save template to...")) fromThumbs = item;
     ASSERT_NE(fromThumbs, nullptr);
     ASSERT_TRUE(fromThumbs->isEnabled());
-    AnswerWizard([](TFormPAckageSave* wizard) { wizard->MemoTemplateDesc->setPlainText(QStringLiteral("A copy")); },
-                 [](TFormPAckageSave* wizard) {
-                     wizard->CBPackages->setCurrentIndex(1);
-                     wizard->MemoPackageDesc->setPlainText(QStringLiteral("Changed"));
-                 });
+    AnswerWizard(
+        [](TFormPAckageSave* wizard) { wizard->MemoTemplateDesc->setPlainText(QStringLiteral("A copy")); },
+        [](TFormPAckageSave* wizard) {
+            wizard->CBPackages->setCurrentIndex(1);
+            wizard->MemoPackageDesc->setPlainText(QStringLiteral("Changed"));
+        });
     fromThumbs->trigger();
 
     TPackage beta = Read("Beta");
@@ -247,10 +250,12 @@ TEST_F(PackageSaveWizard, TypedNamesMakeNewPackagesInThePackagesFolderOnly) {
             EXPECT_EQ(messages.entries[0].caption, QStringLiteral("Can not create package file"));
             EXPECT_EQ(messages.entries[0].icon, UserMessages::Icon::Error);
             EXPECT_EQ(PackageFiles(), before);
-            EXPECT_EQ(QDir(sandbox.path(".")).entryList({QStringLiteral("*.bpk")}, QDir::Files), QStringList());
+            EXPECT_EQ(QDir(sandbox.path(".")).entryList({QStringLiteral("*.bpk")}, QDir::Files),
+                      QStringList());
         }
         DestroyAppWindows();
-        for (const QString& file : PackageFiles()) QFile::remove(sandbox.path("Packages/" + file));
+        for (const QString& file : PackageFiles())
+            QFile::remove(sandbox.path("Packages/" + file));
     }
 }
 
@@ -258,7 +263,8 @@ TEST_F(PackageSaveWizard, ANameTypedInAnotherLetterCaseIsTheInstalledPackage) {
     Write("Alpha", 1);
     TFormMain& main = Open();
     RecordingMessages messages;
-    AnswerWizard(nullptr, [](TFormPAckageSave* wizard) { wizard->CBPackages->setEditText(QStringLiteral(" ALPHA")); });
+    AnswerWizard(nullptr,
+                 [](TFormPAckageSave* wizard) { wizard->CBPackages->setEditText(QStringLiteral(" ALPHA")); });
     main.RunCommand(cmSaveTemplateTo);
     EXPECT_TRUE(messages.entries.empty()); // no creation question
     EXPECT_EQ(PackageFiles(), QStringList({"Alpha.bpk"}));
@@ -270,8 +276,9 @@ TEST_F(PackageSaveWizard, ANameTypedInAnotherLetterCaseIsTheInstalledPackage) {
 TEST_F(PackageSaveWizard, SaveNeedsATargetAndNoToTheCreationQuestionStoresNothing) {
     TFormMain& main = Open(); // no packages at all
     TFWizard* designer = AppWindows().FWizard;
-    designer->SetTemplateButton(sample::MakeSampleTemplate(QStringLiteral("Mine"), QStringLiteral("Mine"), RGB(200, 0, 0),
-                                                           RGB(90, 0, 0), RGB(255, 90, 90), RGB(160, 0, 0)));
+    designer->SetTemplateButton(sample::MakeSampleTemplate(QStringLiteral("Mine"), QStringLiteral("Mine"),
+                                                           RGB(200, 0, 0), RGB(90, 0, 0), RGB(255, 90, 90),
+                                                           RGB(160, 0, 0)));
     designer->Mode = mdMyButton;
     RecordingMessages no(UserMessages::Answer::No);
     AnswerWizard(nullptr, [](TFormPAckageSave* wizard) {
@@ -296,7 +303,8 @@ TEST_F(PackageSaveWizard, AnUnreadableTargetIsNotWrittenOver) {
     beta.write(QByteArray(100, 'x'));
     beta.close();
     RecordingMessages messages;
-    AnswerWizard(nullptr, [](TFormPAckageSave* wizard) { wizard->CBPackages->setEditText(QStringLiteral("Beta")); });
+    AnswerWizard(nullptr,
+                 [](TFormPAckageSave* wizard) { wizard->CBPackages->setEditText(QStringLiteral("Beta")); });
     main.RunCommand(cmSaveTemplateTo);
     ASSERT_EQ(messages.entries.size(), 1u);
     EXPECT_EQ(messages.entries[0].caption, QStringLiteral("Error read package file"));
@@ -311,11 +319,13 @@ TEST_F(PackageSaveWizard, AFailedNewPackageSaysSoUntranslated) {
     blocker.close();
     TFormMain& main = Open();
     TFWizard* designer = AppWindows().FWizard;
-    designer->SetTemplateButton(sample::MakeSampleTemplate(QStringLiteral("Mine"), QStringLiteral("Mine"), RGB(200, 0, 0),
-                                                           RGB(90, 0, 0), RGB(255, 90, 90), RGB(160, 0, 0)));
+    designer->SetTemplateButton(sample::MakeSampleTemplate(QStringLiteral("Mine"), QStringLiteral("Mine"),
+                                                           RGB(200, 0, 0), RGB(90, 0, 0), RGB(255, 90, 90),
+                                                           RGB(160, 0, 0)));
     designer->Mode = mdNewTemplate;
     RecordingMessages yes(UserMessages::Answer::Yes);
-    AnswerWizard(nullptr, [](TFormPAckageSave* wizard) { wizard->CBPackages->setEditText(QStringLiteral("Mine ")); });
+    AnswerWizard(nullptr,
+                 [](TFormPAckageSave* wizard) { wizard->CBPackages->setEditText(QStringLiteral("Mine ")); });
     designer->OnSaveTemplate();
     ASSERT_EQ(yes.entries.size(), 2u);
     EXPECT_EQ(yes.entries[1].caption, QStringLiteral("Can not create package file"));

@@ -33,7 +33,8 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 
 } // namespace
 
-TFormPackageDesc::TFormPackageDesc(QWidget* parent) : QDialog(parent), FTranslator(new TWindowTranslator(this)) {
+TFormPackageDesc::TFormPackageDesc(QWidget* parent)
+    : QDialog(parent), FTranslator(new TWindowTranslator(this)) {
     setObjectName(QStringLiteral("FormPackageDesc"));
     setFont(QFont(QStringLiteral("Tahoma"), 8)); // the menu font
     resize(411, 323);
@@ -130,7 +131,9 @@ TFormPackageDesc::TFormPackageDesc(QWidget* parent) : QDialog(parent), FTranslat
     connect(EDName, &QLineEdit::textChanged, this, &TFormPackageDesc::SetControls);
 }
 
-TFormPackageDesc::~TFormPackageDesc() { delete FTranslator; }
+TFormPackageDesc::~TFormPackageDesc() {
+    delete FTranslator;
+}
 
 TPackageTag TFormPackageDesc::ChosenTag() const {
     const int id = RGTag->checkedId();
@@ -143,11 +146,16 @@ void TFormPackageDesc::SetChosenTag(TPackageTag tag) {
 }
 
 void TFormPackageDesc::SetTagEnabled(bool enabled) {
-    for (QRadioButton* b : TagButtons) b->setEnabled(enabled);
+    for (QRadioButton* b : TagButtons)
+        b->setEnabled(enabled);
 }
 
-QString TFormPackageDesc::InfoValue(int row) const { return GRInfo->item(row, 1)->text(); }
-QString TFormPackageDesc::InfoCaption(int row) const { return GRInfo->item(row, 0)->text(); }
+QString TFormPackageDesc::InfoValue(int row) const {
+    return GRInfo->item(row, 1)->text();
+}
+QString TFormPackageDesc::InfoCaption(int row) const {
+    return GRInfo->item(row, 0)->text();
+}
 
 void TFormPackageDesc::showEvent(QShowEvent* event) {
     if (NewPackage) {
@@ -177,7 +185,8 @@ void TFormPackageDesc::FillInfo() {
     } else if (Package) {
         version = FormatPackageVersion(Package->Version());
         count = QString::number(Package->Header.FTotalTemplates);
-        modified = QLocale::system().toString(DateTimeFromTDateTime(Package->DateTimeUpdate()), QLocale::ShortFormat);
+        modified = QLocale::system().toString(DateTimeFromTDateTime(Package->DateTimeUpdate()),
+                                              QLocale::ShortFormat);
     }
     // Without a package the column is emptied rather than left describing another one.
     GRInfo->item(0, 1)->setText(version);
@@ -185,6 +194,8 @@ void TFormPackageDesc::FillInfo() {
     GRInfo->item(2, 1)->setText(modified);
 }
 
-void TFormPackageDesc::SetControls() { BSave->setEnabled(!EDName->text().isEmpty()); }
+void TFormPackageDesc::SetControls() {
+    BSave->setEnabled(!EDName->text().isEmpty());
+}
 
 } // namespace orvel::ui

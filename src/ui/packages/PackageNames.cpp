@@ -16,10 +16,11 @@ bool IsSafePackageName(const QString& name) {
 }
 
 void ShowUnsafePackageName(const QString& name) {
-    Messages().showMessage(Translate(QStringLiteral("Can not create package file")),
-                           Translate(QStringLiteral("Package name is not valid: ")) + name + QLatin1Char('\r') +
-                               Translate(QStringLiteral("It can not be empty or hold a slash, a backslash or two dots.")),
-                           UserMessages::Icon::Error);
+    Messages().showMessage(
+        Translate(QStringLiteral("Can not create package file")),
+        Translate(QStringLiteral("Package name is not valid: ")) + name + QLatin1Char('\r') +
+            Translate(QStringLiteral("It can not be empty or hold a slash, a backslash or two dots.")),
+        UserMessages::Icon::Error);
 }
 
 QString PackageFileForName(const QString& name) {

@@ -52,8 +52,8 @@ protected:
         for (int i = 0; i < count(); ++i) {
             if (!isTabVisible(i)) continue;
             const QRect r = tabRect(i);
-            p.drawText(QRect(r.left() + 8, r.top() + 4, r.width() - 8, r.height() - 4), Qt::AlignLeft | Qt::AlignTop,
-                       tabText(i));
+            p.drawText(QRect(r.left() + 8, r.top() + 4, r.width() - 8, r.height() - 4),
+                       Qt::AlignLeft | Qt::AlignTop, tabText(i));
         }
     }
     void mousePressEvent(QMouseEvent*) override {} // only Next and Back turn the pages
@@ -142,7 +142,8 @@ TFormPAckageSave::TFormPAckageSave(TFormMain& main)
     BNext = new QPushButton(QStringLiteral("Next"), this);
     BSave = new QPushButton(QStringLiteral("Save"), this);
     BSave->setDefault(true);
-    for (QPushButton* b : {BCancel, BBack, BNext}) b->setAutoDefault(false);
+    for (QPushButton* b : {BCancel, BBack, BNext})
+        b->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BCancel);
     buttons->addStretch();
@@ -164,7 +165,9 @@ TFormPAckageSave::TFormPAckageSave(TFormMain& main)
     connect(MemoPackageDesc, &QPlainTextEdit::textChanged, this, &TFormPAckageSave::SetSaveEnabled);
 }
 
-TFormPAckageSave::~TFormPAckageSave() { delete FTranslator; }
+TFormPAckageSave::~TFormPAckageSave() {
+    delete FTranslator;
+}
 
 void TFormPAckageSave::showEvent(QShowEvent* event) {
     ShowPage(0);
@@ -173,7 +176,8 @@ void TFormPAckageSave::showEvent(QShowEvent* event) {
     CBPackages->clear();
     if (NeedTranslate()) FTranslator->Refresh();
 
-    for (int i = 0; i < FMain.LBPackages->count(); ++i) CBPackages->addItem(FMain.LBPackages->item(i)->text());
+    for (int i = 0; i < FMain.LBPackages->count(); ++i)
+        CBPackages->addItem(FMain.LBPackages->item(i)->text());
     CBPackages->setCurrentIndex(FMain.LBPackages->currentRow());
     const TPackage* current = FMain.ActualPackage();
     MemoPackageDesc->setPlainText(current ? current->Description() : QString());
@@ -199,15 +203,20 @@ void TFormPAckageSave::ShowPage(int page) {
     BNext->setEnabled(page == 0);
 }
 
-void TFormPAckageSave::NextClick() { ShowPage(1); }
-void TFormPAckageSave::BackClick() { ShowPage(0); }
+void TFormPAckageSave::NextClick() {
+    ShowPage(1);
+}
+void TFormPAckageSave::BackClick() {
+    ShowPage(0);
+}
 
 void TFormPAckageSave::SetSaveEnabled() {
     BSave->setEnabled(CBPackages->currentIndex() >= 0 || !CBPackages->currentText().isEmpty());
 }
 
 void TFormPAckageSave::SetBottomRowEnabled(bool enabled) {
-    for (QPushButton* b : {BCancel, BBack, BNext, BSave}) b->setEnabled(enabled);
+    for (QPushButton* b : {BCancel, BBack, BNext, BSave})
+        b->setEnabled(enabled);
 }
 
 int TFormPAckageSave::EditedTemplatePosition() const {
@@ -242,9 +251,10 @@ bool TFormPAckageSave::SaveTemplate() {
                 const TColor background = FTemplate->PictureActiveBackgroundColor();
                 FTemplate->PictureActive.setPixel(FTemplate->PictureActive.width() - 1, 0, background);
                 FTemplate->SaveData.Bug_FixColorInSymbolActive = background;
-            } else if (Messages().askYesNo(Translate(QStringLiteral("Package file not exists")),
-                                           Translate(QStringLiteral("Package ")) + name +
-                                               Translate(QStringLiteral(" not exists, do you wish create it?"))) !=
+            } else if (Messages().askYesNo(
+                           Translate(QStringLiteral("Package file not exists")),
+                           Translate(QStringLiteral("Package ")) + name +
+                               Translate(QStringLiteral(" not exists, do you wish create it?"))) !=
                        UserMessages::Answer::Yes) {
                 return false;
             }
@@ -274,10 +284,11 @@ bool TFormPAckageSave::SaveTemplate() {
                     target.SetContact(EDContact->text());
                 }
                 if (!target.SavePackageToFile(file, false)) {
-                    Messages().showMessage(Translate(QStringLiteral("Can not create package file")),
-                                           Translate(QStringLiteral("Package ")) + name + QStringLiteral(".bpk") +
-                                               Translate(QStringLiteral(" - file name is not valid or disc error!")),
-                                           UserMessages::Icon::Error);
+                    Messages().showMessage(
+                        Translate(QStringLiteral("Can not create package file")),
+                        Translate(QStringLiteral("Package ")) + name + QStringLiteral(".bpk") +
+                            Translate(QStringLiteral(" - file name is not valid or disc error!")),
+                        UserMessages::Icon::Error);
                     return false;
                 }
             } else {
