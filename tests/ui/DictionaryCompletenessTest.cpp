@@ -9,6 +9,8 @@
 #include "designer/FWizard.h"
 #include "designer/FormContrast.h"
 #include "designer/FormFontExt.h"
+#include "designer/FormQuickParams.h"
+#include "designer/FormReplaceAll.h"
 #include "export/FormExportResult.h"
 #include "export/FormMenuPreview.h"
 #include "export/FormNewDir.h"
@@ -75,7 +77,8 @@ TEST(Dictionaries, EveryInterfaceTextIsTranslated) {
         for (const QString& text : CollectWindowTexts(window)) texts.insert(text);
     TFormWizardSave& exportWizard = *w.FormWizardSave;
     for (QWidget* window : std::initializer_list<QWidget*>{w.FormMenuPreview, &exportWizard, exportWizard.FormExportResult,
-                                                           exportWizard.FrSaveDialog->FormNewDir})
+                                                           exportWizard.FrSaveDialog->FormNewDir,
+                                                           w.FWizard->FormQuickParams, w.FWizard->FormReplaceAll})
         for (const QString& text : CollectWindowTexts(window)) texts.insert(text);
     // The export wizard shows one page caption and one format caption at a time.
     for (int page = wpPictureSpec; page <= wpTarget; ++page) {

@@ -1,11 +1,11 @@
 #include "EasyPreviewPage.h"
 
 #include "HTMLFunc.h"
+#include "base/SafeFile.h"
 #include "base/Translation.h"
 #include "packages/PackageTypes.h"
 #include "shell/Configuration.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 namespace orvel {
@@ -73,10 +73,7 @@ bool WriteEasyPreviewPage(const QString& PageFile, const QString& PassiveImage, 
                           const QString& LinkUrl) {
     const QByteArray bytes =
         EncodeOutputText(EasyPreviewPageText(PassiveImage, ActiveImage, LinkUrl, ReadRegion()), false);
-    QSaveFile file(PageFile);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(bytes);
-    return file.commit();
+    return WriteFileSafely(PageFile, bytes);
 }
 
 } // namespace orvel

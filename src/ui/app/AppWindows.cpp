@@ -1,5 +1,6 @@
 #include "AppWindows.h"
 
+#include "CollectionCommands.h"
 #include "FormAbout.h"
 #include "FormMain.h"
 #include "Form_FileDialog.h"
@@ -9,6 +10,8 @@
 #include "designer/FWizard.h"
 #include "designer/FormContrast.h"
 #include "designer/FormFontExt.h"
+#include "designer/FormQuickParams.h"
+#include "designer/FormReplaceAll.h"
 #include "export/FormMenuPreview.h"
 #include "export/FormWizardSave.h"
 #include "app/WindowTranslator.h"
@@ -54,6 +57,8 @@ void CreateAppWindows() {
     main.RegisterTranslator(&designer.Translator());
     main.RegisterTranslator(&designer.FormContrast->Translator());
     main.RegisterTranslator(&designer.FormFontExt->Translator());
+    main.RegisterTranslator(&designer.FormQuickParams->Translator());
+    main.RegisterTranslator(&designer.FormReplaceAll->Translator());
     main.SetCommand(cmCreateMyButton, [&main, &designer] { OpenDesignerWithCopy(main, designer, false); });
     main.SetCommand(cmEditTemplate, [&main, &designer] { OpenDesignerWithCopy(main, designer, true); });
     main.SetCommand(cmNewTemplate, [&main, &designer] {
@@ -63,6 +68,7 @@ void CreateAppWindows() {
     });
     WirePackageCommands(main, designer);
     WirePreviewAndExport(w);
+    WireCollectionCommands(w);
     main.ResetLanguage();
 }
 

@@ -82,6 +82,31 @@ void ExportDesignerButton(TAppWindows& w) {
     wizard.Buttons.clear();
 }
 
+void PreviewCollection(TAppWindows& w) {
+    TFWizard& designer = *w.FWizard;
+    if (designer.MenuButtonList.Count() == 0) return;
+    TFormMenuPreview& dialog = *w.FormMenuPreview;
+    if (dialog.exec() != QDialog::Accepted) return;
+    const THtmlLayer* layer = dialog.FMenuParams1->GetHtmlLayerProperty();
+    if (!layer) return;
+    std::vector<TPreviewButton> buttons;
+    for (TEasyButon* button : designer.CollectionButtons())
+        buttons.push_back({button, button->Transparent()});
+    WriteTemplatePreview(buttons, *layer, dialog.FMenuParams1->GetHtmlTemplateName());
+    OpenInBrowser(PreviewPageFile());
+}
+
+void ExportCollection(TAppWindows& w) {
+    TFWizard& designer = *w.FWizard;
+    if (designer.MenuButtonList.Count() == 0) return;
+    TFormWizardSave& wizard = *w.FormWizardSave;
+    wizard.FMulti = true;
+    wizard.CanBeAnimated = designer.CollectionCanBeAnimated();
+    wizard.Buttons = designer.CollectionButtons();
+    wizard.exec();
+    wizard.Buttons.clear();
+}
+
 void WirePreviewAndExport(TAppWindows& w) {
     TFormMain& main = *w.FormMain;
     for (TWindowTranslator* translator : {&w.FormMenuPreview->Translator(), &w.FormWizardSave->Translator(),
@@ -95,6 +120,8 @@ void WirePreviewAndExport(TAppWindows& w) {
     main.SetCommand(cmPreview, [&w] { PreviewSelectedTemplate(w); });
     w.FWizard->OnPreviewInBrowser = [&w] { PreviewDesignerButton(w); };
     w.FWizard->OnExportButton = [&w] { ExportDesignerButton(w); };
+    w.FWizard->OnPreviewCollection = [&w] { PreviewCollection(w); };
+    w.FWizard->OnExportCollection = [&w] { ExportCollection(w); };
 }
 
 } // namespace orvel::ui

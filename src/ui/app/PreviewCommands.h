@@ -17,5 +17,9 @@ void PreviewSelectedTemplate(TAppWindows& windows);
 void PreviewDesignerButton(TAppWindows& windows);
 // The designer's "Export my button...": the wizard for the designer's button.
 void ExportDesignerButton(TAppWindows& windows);
+// The collection's "Preview in browser": the whole menu through a chosen template.
+void PreviewCollection(TAppWindows& windows);
+// The collection's "Export my buttons...": the wizard for the whole menu.
+void ExportCollection(TAppWindows& windows);
 
 } // namespace orvel::ui

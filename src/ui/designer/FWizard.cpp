@@ -130,7 +130,7 @@ void TFWizard::CreateMYButton() {
 
 void TFWizard::OpenMenuList() {
     PrepareOpening(mdMyButton);
-    if (OnRefreshCollection) OnRefreshCollection();
+    RebuildCollectionThumbs(0);
     if (MenuButtonList.Count() > 0) {
         auto copy = std::make_unique<TEasyButon>();
         copy->Assign(*MenuButtonList.Templates(0));
@@ -463,7 +463,7 @@ void TFWizard::SetControls() {
     SPFinalHeight->MinValue = t.ResizeStyle() == rsCopy ? t.GetMinHeight() : 4;
     SPFinalWidth->MaxValue = AppSettings().MaxButtonWidth;
     SPFinalHeight->MaxValue = 250;
-    if (OnRefreshCollection && myButton) OnRefreshCollection();
+    SetCollectionControls();
 }
 
 // ---------------------------------------------------------------- preview

@@ -13,9 +13,11 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMovie;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QTabWidget;
 class QTimer;
 class QToolButton;
@@ -27,6 +29,8 @@ class TCutLineEditor;
 class TEditExNQ;
 class TFormContrast;
 class TFormFontExt;
+class TFormQuickParams;
+class TFormReplaceAll;
 class TFRBaseBitmap;
 class TFRColor;
 class TFRPicture;
@@ -121,8 +125,35 @@ public:
     std::function<void()> OnPreviewInBrowser;
     std::function<void()> OnSaveTemplate;
     std::function<void()> OnExportButton;
-    // The collection (its strip and tool bar) plugs in here.
-    std::function<void()> OnRefreshCollection;
+    // The collection's preview and export (the "Menu" page); unset = disabled.
+    std::function<void()> OnPreviewCollection;
+    std::function<void()> OnExportCollection;
+
+    // --- the button collection (FWizardCollection.cpp) ---
+    void RemoveAllFromList();
+    // New thumbnails for every button, the one at `index` selected and scrolled to.
+    void RebuildCollectionThumbs(int index);
+    // The selected button's index; the count when none is selected (0 when empty).
+    int SelectedCollectionIndex() const;
+    TThumb* FindCollectionThumb(int index) const;
+    void RefreshCollectionCaptions();
+    void ApplyStyleToAll(bool includeIcon);
+    void InsertToCollection();
+    void ReplaceInCollection();
+    void ApplyToAllClick();
+    void EditCollectionButton();
+    void RemoveFromCollection();
+    void RemoveAllClick();
+    // Exchanges the selected button with its neighbour (-1 left, +1 right).
+    void MoveInCollection(int step);
+    enum TQuickChange { qcBoth, qcText, qcLink };
+    void QuickChange(TQuickChange what);
+    // "Save collection...": asks for the file, then SaveCollectionAs.
+    void SaveCollectionClick();
+    bool SaveCollectionAs(const QString& chosenName);
+    // The buttons of the collection, in menu order (owned by MenuButtonList).
+    std::vector<TEasyButon*> CollectionButtons() const;
+    bool CollectionCanBeAnimated() const;
 
     int PreparedAnimations(TStage stage) const { return FPreparedAnimations[stage]; }
     TWindowTranslator& Translator() { return *FTranslator; }
@@ -148,7 +179,14 @@ public:
     QLineEdit* EDUrl;
     QButtonGroup* RGTargetURL;
     QLineEdit* EDTargetURL;
-    QWidget* CollectionPage; // the "Menu" page's content, filled by the collection
+    QWidget* CollectionPage; // the "Menu" page's content
+    QScrollArea* SB;         // the collection's thumbnail strip
+    QPushButton *SBMenuPreview, *SBSaveMenu, *SBExportMenu, *SBEditMenu, *SBRemove, *SBRemoveAll, *SBQuickChange,
+        *SBMoveLeft, *SBMoveRight;
+    QMenu* CollectionMenu;
+    QAction *MIQuickText, *MIQuickLink, *MIRemove;
+    TFormQuickParams* FormQuickParams;
+    TFormReplaceAll* FormReplaceAll;
     QLabel* PHeaderPreview;
     QWidget* PanelFinalPreview;
     TBtnimage* IMPreview;
@@ -169,6 +207,9 @@ private:
     void BuildPages();
     void BuildPreview();
     void BuildBottomBar();
+    void BuildCollectionPage();
+    void SetCollectionControls();
+    QMenu* ThumbContextMenu() override;
     void SetPageVisible(TWizardPage page, bool visible);
     void PadPageCaptions();
     void ShowModal();
@@ -184,6 +225,7 @@ private:
     QMovie* FPreviewMovie = nullptr;
     std::array<QByteArray, 2> FPreviewGif; // the prepared animations, per stage
     std::array<int, 2> FPreparedAnimations{0, 0};
+    std::vector<TThumb*> FCollectionThumbs;
 };
 
 } // namespace orvel::ui

@@ -265,6 +265,7 @@ void TFWizard::BuildPages() {
     menuColumn->addWidget(new QLabel(QStringLiteral("Collection of buttons"), menu));
     CollectionPage = new QWidget(menu);
     menuColumn->addWidget(CollectionPage, 1);
+    BuildCollectionPage();
 }
 
 void TFWizard::BuildPreview() {
@@ -301,10 +302,10 @@ void TFWizard::BuildPreview() {
     SBInsertToCollection = new QPushButton(QStringLiteral("Insert to collection"), PToolMenu);
     SBReplaceInCollection = new QPushButton(QStringLiteral("Replace in collection"), PToolMenu);
     SBApplyToAll = new QPushButton(QStringLiteral("Apply to all in collection..."), PToolMenu);
-    for (QPushButton* b : {SBInsertToCollection, SBReplaceInCollection, SBApplyToAll}) {
-        b->setEnabled(false); // the collection wires them
-        tools->addWidget(b);
-    }
+    for (QPushButton* b : {SBInsertToCollection, SBReplaceInCollection, SBApplyToAll}) tools->addWidget(b);
+    connect(SBInsertToCollection, &QPushButton::clicked, this, [this] { InsertToCollection(); });
+    connect(SBReplaceInCollection, &QPushButton::clicked, this, [this] { ReplaceInCollection(); });
+    connect(SBApplyToAll, &QPushButton::clicked, this, [this] { ApplyToAllClick(); });
     tools->addStretch();
 }
 
