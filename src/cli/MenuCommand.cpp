@@ -1,16 +1,18 @@
-// "menu": a menu of buttons made from one template, with their captions and
-// links, written as images plus a page (or script) from a menu template, the
-// way an export of a collection writes them. "menu --list" describes the menu
-// templates the program ships.
+// "menu": a whole web menu from one template. One button is made per caption
+// (with its link and target), each in the template's style as "Apply to all"
+// gives it, and the buttons are exported as a menu: images, and a page from a
+// menu template or a menu script. "menu --list" describes the menu templates
+// the program ships.
 #include "CliSupport.h"
+#include "ExportOptions.h"
 
-#include "export/HTMLFunc.h"
 #include "export/HtmlLayer.h"
+#include "packages/CollectionFile.h"
 #include "shell/AppFolders.h"
-#include "templates/PictureFiles.h"
+#include "templates/ButtonStyle.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -66,20 +68,71 @@ int ListTemplates() {
     return 0;
 }
 
-TPictureFormat FormatOption(const QString& value) {
-    const QStringList names = {QStringLiteral("gif"), QStringLiteral("png"), QStringLiteral("jpg"),
-                               QStringLiteral("bmp")};
-    const int index = int(names.indexOf(value.toLower()));
-    if (index < 0) throw CliError(QStringLiteral("menu: --format is gif, png, jpg or bmp"));
-    return TPictureFormat(index);
+// One line of a CSV file: fields separated by commas, a field in double
+// quotes may hold commas and doubled quotes.
+QStringList CsvFields(const QString& line) {
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else if (c == QLatin1Char(',')) {
+            fields << field.trimmed();
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    fields << field.trimmed();
+    return fields;
 }
 
-// A file name of the output folder: no folders, no "..".
-QString PlainName(const QString& option, const QString& value) {
-    if (value.isEmpty() || value.contains(QLatin1Char('/')) || value.contains(QLatin1Char('\\')) ||
-        value == QLatin1String(".."))
-        throw CliError(QStringLiteral("menu: %1 must be a plain file name").arg(option));
-    return value;
+struct TMenuItem {
+    QString caption, link, target;
+};
+
+std::vector<TMenuItem> ReadCaptionsFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw CliError(fileName + QStringLiteral(": can not read the captions file"));
+    if (file.size() > (qint64(1) << 20))
+        throw CliError(fileName + QStringLiteral(": a captions file is at most 1 MiB"));
+    std::vector<TMenuItem> items;
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.trimmed().isEmpty()) continue;
+        const QStringList fields = CsvFields(line);
+        if (fields.size() > 3)
+            throw CliError(fileName + QStringLiteral(": a line holds caption, link and target, not more: ") +
+                           line);
+        items.push_back({fields.value(0), fields.value(1), fields.value(2)});
+    }
+    return items;
+}
+
+std::vector<TMenuItem> ItemsFromOptions(const QString& captions, const QString& links,
+                                        const QString& targets) {
+    const QStringList c = captions.split(QLatin1Char('|'));
+    const QStringList l = links.isNull() ? QStringList() : links.split(QLatin1Char('|'));
+    const QStringList t = targets.isNull() ? QStringList() : targets.split(QLatin1Char('|'));
+    if (l.size() > c.size() || t.size() > c.size())
+        throw CliError(QStringLiteral("menu: more links or targets than captions"));
+    std::vector<TMenuItem> items;
+    for (int i = 0; i < c.size(); ++i)
+        items.push_back({c[i], l.value(i), t.value(i)});
+    return items;
 }
 
 } // namespace
@@ -87,117 +140,62 @@ QString PlainName(const QString& option, const QString& value) {
 int RunMenu(const QStringList& args) {
     if (args.size() == 1 && args.first() == QLatin1String("--list")) return ListTemplates();
 
-    QStringList positional, buttons, settings;
-    QString outDir, templateFile, script, name = QStringLiteral("menubutton"), page;
-    TPictureFormat format = pfrGIF;
+    const QString command = QStringLiteral("menu");
+    QStringList positional;
+    QString captions, links, targets, captionsFile, collectionFile;
+    TCliExport options;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
-        if (!arg.startsWith(QLatin1String("--")) && arg != QLatin1String("-o")) {
+        if (!arg.startsWith(QLatin1String("--"))) {
             positional << arg;
             continue;
         }
+        if (TakeExportOption(command, args, i, options)) continue;
+        QString* target = arg == QLatin1String("--captions")          ? &captions
+                          : arg == QLatin1String("--links")           ? &links
+                          : arg == QLatin1String("--targets")         ? &targets
+                          : arg == QLatin1String("--captions-file")   ? &captionsFile
+                          : arg == QLatin1String("--save-collection") ? &collectionFile
+                                                                      : nullptr;
+        if (!target) throw CliError(QStringLiteral("menu: unknown option ") + arg);
         if (i + 1 >= args.size()) throw CliError(QStringLiteral("menu: %1 needs a value").arg(arg));
-        const QString value = args[++i];
-        if (arg == QLatin1String("-o") || arg == QLatin1String("--dir"))
-            outDir = value;
-        else if (arg == QLatin1String("--template"))
-            templateFile = value;
-        else if (arg == QLatin1String("--script"))
-            script = value;
-        else if (arg == QLatin1String("--button"))
-            buttons << value;
-        else if (arg == QLatin1String("--set"))
-            settings << value;
-        else if (arg == QLatin1String("--name"))
-            name = PlainName(arg, value);
-        else if (arg == QLatin1String("--page"))
-            page = PlainName(arg, value);
-        else if (arg == QLatin1String("--format"))
-            format = FormatOption(value);
-        else
-            throw CliError(QStringLiteral("menu: unknown option ") + arg);
+        *target = args[++i];
     }
     if (positional.size() != 2) throw CliError(QStringLiteral("menu needs FILE and INDEX (or --list)"));
-    if (outDir.isEmpty()) throw CliError(QStringLiteral("menu needs -o DIR"));
-    if (templateFile.isEmpty() == script.isEmpty())
-        throw CliError(QStringLiteral("menu needs --template FILE or --script v|h"));
-    if (buttons.isEmpty()) buttons << QStringLiteral("Home|index.html|");
-
-    // The chosen template with its declared attributes, as the chooser holds them.
-    const QString folder = GetHtmlTemplatesFolder();
-    TTemplateDefinitions definitions = LoadTemplateDefinitions(folder);
-    std::unique_ptr<THtmlLayer> scriptLayer;
-    THtmlLayer* layer = nullptr;
-    if (!script.isEmpty()) {
-        if (script != QLatin1String("v") && script != QLatin1String("h"))
-            throw CliError(QStringLiteral("menu: --script is v or h"));
-        scriptLayer = LoadScriptLayer(folder, script == QLatin1String("v") ? kVerticalScriptTemplate
-                                                                           : kHorizontalScriptTemplate);
-        layer = scriptLayer.get();
-    } else {
-        for (THtmlLayers* layers : {&definitions.Normal, &definitions.Tab})
-            for (const auto& candidate : *layers)
-                if (!layer && candidate->FileName.compare(templateFile, Qt::CaseInsensitive) == 0)
-                    layer = candidate.get();
-        if (!layer)
-            throw CliError(
-                QStringLiteral("menu: no template %1 in %2/TemplateDef.ini").arg(templateFile, folder));
-    }
-    for (const QString& setting : settings) {
-        const int eq = int(setting.indexOf(QLatin1Char('=')));
-        if (eq <= 0) throw CliError(QStringLiteral("menu: --set takes NAME=VALUE"));
-        bool found = false;
-        for (const auto& item : layer->Attributes)
-            if (item->Name.compare(setting.left(eq), Qt::CaseInsensitive) == 0) {
-                item->SetNewValue(setting.mid(eq + 1));
-                found = true;
-            }
-        if (!found) throw CliError(QStringLiteral("menu: the template has no attribute ") + setting.left(eq));
-    }
+    if (captions.isNull() == captionsFile.isNull())
+        throw CliError(QStringLiteral("menu needs --captions \"A|B|C\" or --captions-file FILE.csv"));
+    if (!captionsFile.isNull() && (!links.isNull() || !targets.isNull()))
+        throw CliError(QStringLiteral("menu: the captions file gives the links and targets"));
+    const std::vector<TMenuItem> items =
+        captionsFile.isNull() ? ItemsFromOptions(captions, links, targets) : ReadCaptionsFile(captionsFile);
+    if (items.empty()) throw CliError(QStringLiteral("menu: no captions"));
+    if (items.size() > 1000) throw CliError(QStringLiteral("menu: at most 1000 buttons"));
+    ResolveExportOptions(command, options);
 
     CliMessages messages;
     TPackage package;
-    TEasyButon& button = LoadTemplate(package, positional[0], positional[1], messages);
-    if (!QDir().mkpath(outDir)) throw CliError(outDir + QStringLiteral(": can not create folder"));
-
-    // Each button: its caption on both stages, its link and target.
-    TURLAtributes links;
-    QStringList written;
-    for (int k = 1; k <= buttons.size(); ++k) {
-        const QStringList parts = buttons[k - 1].split(QLatin1Char('|'));
-        const QString caption = parts.value(0);
-        links.push_back({parts.value(1), parts.value(2), caption});
-        button.SetTextPasive(caption);
-        button.SetTextActive(caption);
-        for (TStage stage : {stPasive, stActive}) {
-            Bitmap image(button.Width(), button.Height());
-            button.DrawMeAt(0, 0, image, stage);
-            if (image.isEmpty())
-                throw CliError(QStringLiteral("menu: template %1 has no material").arg(positional[1]));
-            const QString stem =
-                QDir(outDir).filePath((stage == stPasive ? QStringLiteral("p_") : QStringLiteral("a_")) +
-                                      name + QString::number(k));
-            QString result, error;
-            if (!SaveBitmapAs(image, stem, format, result, clWhite, false, 8, 7, 90, &error))
-                throw CliError(stem + QStringLiteral(": ") + error);
-            written << result;
-        }
+    TEasyButon& style = LoadTemplate(package, positional[0], positional[1], messages);
+    TPackage collection;
+    for (const TMenuItem& item : items) {
+        TEasyButon element;
+        element.SetTextPasive(item.caption);
+        element.SetTextActive(item.caption);
+        element.SetURL(item.link);
+        element.SetTargetURL(item.target);
+        collection.AddTemplate(ApplyButtonStyle(style, element, true));
     }
-
-    const bool isScript = !script.isEmpty();
-    if (page.isEmpty()) page = isScript ? QStringLiteral("mainmenu") : QStringLiteral("Sample");
-    const QString outFile =
-        QDir(outDir).filePath(page + (isScript ? QStringLiteral(".js") : QStringLiteral(".html")));
-    const int count = 2 * int(buttons.size());
-    if (!ProcessHtmlTemplate(outFile, QStringLiteral("p_") + name, QStringLiteral("a_") + name,
-                             PictureFormatExtension(format), count, TemplatePath(folder, layer->FileName),
-                             &layer->Attributes, layer->IncludeDir, layer->TargetSubdir, links,
-                             isScript ? page : QStringLiteral("m01_")))
-        throw CliError(outFile + QStringLiteral(": can not write the page"));
-    written << outFile;
-    for (const QString& file : written)
-        std::printf("%s\n", QDir::toNativeSeparators(file).toLocal8Bit().constData());
-    return 0;
+    std::vector<TEasyButon*> buttons;
+    for (const auto& button : collection.TemplateList())
+        buttons.push_back(button.get());
+    const int result = WriteExport(command, buttons, true, options);
+    // The menu's buttons kept for the designer ("Open buttons collection...").
+    if (!collectionFile.isEmpty()) {
+        const QString saved = CollectionFileName(collectionFile);
+        if (!SaveCollectionFile(collection, saved))
+            throw CliError(QStringLiteral("menu: can not save the collection ") + saved);
+        std::printf("%s\n", QDir::toNativeSeparators(saved).toLocal8Bit().constData());
+    }
+    return result;
 }
 
 } // namespace orvel::cli

@@ -24,13 +24,15 @@ const Command kCommands[] = {
     {"export", orvel::cli::RunExport,
      "export FILE INDEX --dir D   write a button as the export wizard does; --name, --format, --colors, "
      "--quality, --level, --transparent, --optimize, --html \"TEMPLATE NAME\" [--html-name Sample] "
-     "[--attr NAME=VALUE], --js classic|navbar [--js-name mainmenu], --force"},
+     "[--attr NAME=VALUE], --js classic|navbar [--js-name mainmenu], --force; "
+     "export MENU.bcx --dir D writes a saved collection as a menu"},
     {"preview", orvel::cli::RunPreview,
      "preview FILE INDEX          a button in the browser as the main window previews it ($TMPDIR, $BROWSER); "
      "--html \"TEMPLATE NAME\", --attr NAME=VALUE, --no-open"},
     {"menu", orvel::cli::RunMenu,
-     "menu FILE INDEX -o DIR      a menu of buttons from a menu template; --template F or --script v|h, "
-     "--button \"CAPTION|URL|TARGET\", --set NAME=VALUE, --format, --name, --page; menu --list"},
+     "menu FILE INDEX --dir D     a menu, one button per caption in the template's style: --captions \"A|B|C\" "
+     "[--links \"a.html|b.html|c.html\"] [--targets \"|_blank|\"] or --captions-file FILE.csv "
+     "(caption,link,target per line), [--save-collection MENU.bcx], and the options of export; menu --list"},
     {"sheet", orvel::cli::RunSheet,
      "sheet FILE -o OUT.png       every template's base and mouse-over stage side by side; --columns, --scale"},
 };

@@ -1,4 +1,4 @@
-// Every shipped menu template, filled by the program for three buttons with
+// Every shipped menu template, filled by the program for four buttons with
 // real images, opened in headless Chromium: three images with their captions
 // as alternative text, the mouse-over image on hover and on keyboard focus,
 // each button's link and target, and no errors on the console.
@@ -22,6 +22,7 @@ const buttons = [
   { caption: 'News & events', url: 'news.html?a=1&b=2', target: '_blank', href: 'news.html?a=1&b=2' },
   // A space is percent-encoded, and a target that is no frame name is left out.
   { caption: 'Contact "us"', url: ' https://example.org/contact me ', target: 'main', href: 'https://example.org/contact%20me' },
+  { caption: 'Gallery', url: 'gallery/', target: '_top', href: 'gallery/' },
 ];
 const hostileTarget = '_blank" onclick="alert(1)';
 
@@ -48,9 +49,11 @@ after(async () => {
 
 // Writes the menu with the program; `how` picks the template or script.
 function generate(folder, how) {
-  const args = ['menu', packageFile, '0', '-o', folder, ...how];
-  for (const b of buttons) args.push('--button', `${b.caption}|${b.url}|${b.target}`);
-  execFileSync(cli, args);
+  fs.mkdirSync(folder, { recursive: true });
+  execFileSync(cli, ['menu', packageFile, '0', '--dir', folder, ...how,
+    '--captions', buttons.map((b) => b.caption).join('|'),
+    '--links', buttons.map((b) => b.url).join('|'),
+    '--targets', buttons.map((b) => b.target).join('|')]);
 }
 
 async function openPage(file) {
@@ -68,11 +71,11 @@ async function waitForSource(page, img, stem) {
   await page.waitForFunction(([el, end]) => el.src.endsWith(end), [await img.elementHandle(), stem], { timeout: 2000 });
 }
 
-// The menu below `menuSelector` shows the three buttons and behaves as a menu should.
+// The menu below `menuSelector` shows the buttons and behaves as a menu should.
 async function checkMenu(page, menuSelector, imagePrefix = '') {
   const images = page.locator(`${menuSelector} img`);
-  assert.equal(await images.count(), 3);
-  for (let k = 0; k < 3; ++k) {
+  assert.equal(await images.count(), buttons.length);
+  for (let k = 0; k < buttons.length; ++k) {
     const img = images.nth(k);
     const base = `${imagePrefix}p_menubutton${k + 1}.gif`;
     const over = `${imagePrefix}a_menubutton${k + 1}.gif`;
@@ -102,7 +105,7 @@ async function checkMenu(page, menuSelector, imagePrefix = '') {
 for (const layer of [...templates.normal, ...templates.tab]) {
   test(`menu template "${layer.name}" (${layer.file})`, async () => {
     const folder = path.join(work, path.parse(layer.file).name);
-    generate(folder, ['--template', layer.file]);
+    generate(folder, ['--html', layer.name]);
     const { page, problems } = await openPage(path.join(folder, 'Sample.html'));
     try {
       await checkMenu(page, '#m01_menu');
@@ -114,11 +117,11 @@ for (const layer of [...templates.normal, ...templates.tab]) {
   });
 }
 
-for (const [kind, name] of [['v', 'Classic'], ['h', 'Navigation Bar']]) {
+for (const [kind, name] of [['classic', 'Classic'], ['navbar', 'Navigation Bar']]) {
   test(`script menu "${name}" inside an existing page`, async () => {
     // The script and its images in a folder of their own, the page one level up.
     const folder = path.join(work, `script-${kind}`);
-    generate(path.join(folder, 'menu'), ['--script', kind, '--page', 'mainmenu']);
+    generate(path.join(folder, 'menu'), ['--js', kind, '--js-name', 'mainmenu']);
     const host = path.join(folder, 'host.html');
     fs.writeFileSync(host, '<!DOCTYPE html>\n<html lang="en"><head><meta charset="utf-8"><title>My site</title></head>\n' +
       '<body><h1>My site</h1>\n<script src="menu/mainmenu.js"></script>\n<p id="content">Content</p></body></html>\n');
@@ -135,8 +138,9 @@ for (const [kind, name] of [['v', 'Classic'], ['h', 'Navigation Bar']]) {
 
 test('a link target that is no frame name never reaches the page', async () => {
   const folder = path.join(work, 'hostile');
-  execFileSync(cli, ['menu', packageFile, '0', '-o', folder, '--template', templates.normal[0].file,
-    '--button', `Home|x" onmouseover="alert(1)|${hostileTarget}`]);
+  fs.mkdirSync(folder);
+  execFileSync(cli, ['menu', packageFile, '0', '--dir', folder, '--html', templates.normal[0].name,
+    '--captions', 'Home', '--links', 'x" onmouseover="alert(1)', '--targets', hostileTarget]);
   const { page, problems } = await openPage(path.join(folder, 'Sample.html'));
   try {
     const link = page.locator('#m01_menu a');

@@ -1,0 +1,105 @@
+// orvel-cli menu and the export of saved collections, run as a user runs them.
+#include "packages/PackageTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace orvel {
+namespace {
+
+struct Outcome {
+    int exitCode;
+    QString out;
+    QString err;
+};
+
+Outcome Cli(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(ORVEL_CLI), args);
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class MenuCommand : public ::testing::Test {
+protected:
+    void SetUp() override {
+        package = dir.filePath(QStringLiteral("sample.bpk"));
+        QProcess::execute(QStringLiteral(ORVEL_MAKE_SAMPLE), {package});
+        ASSERT_TRUE(QFile::exists(package));
+        for (const char* folder : {"a", "b"})
+            QDir().mkpath(dir.filePath(QString::fromUtf8(folder)));
+    }
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    QStringList Files(const QString& folder) const {
+        return QDir(Path(folder)).entryList(QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir dir;
+    QString package;
+};
+
+TEST_F(MenuCommand, CaptionsFileGivesEachButtonItsCaptionLinkAndTarget) {
+    QFile csv(Path("menu.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    csv.write("\xEF\xBB\xBFHome,index.html\n\n\"Products, services\",\"shop.html?a=1\",_blank\n"
+              "\"Say \"\"hi\"\"\",contact.html,main\r\n");
+    csv.close();
+    const Outcome run = Cli({"menu", package, "0", "--dir", Path("a"), "--captions-file", csv.fileName(),
+                             "--js", "classic", "--save-collection", Path("menu.txt")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Files("a"),
+              (QStringList{"a_menubutton1.gif", "a_menubutton2.gif", "a_menubutton3.gif", "mainmenu.js",
+                           "p_menubutton1.gif", "p_menubutton2.gif", "p_menubutton3.gif"}));
+    EXPECT_TRUE(run.out.endsWith(Path("menu.bcx") + QLatin1Char('\n'))) << run.out.toStdString();
+
+    TPackage saved;
+    ASSERT_TRUE(saved.LoadPackageFromFile(Path("menu.bcx")));
+    ASSERT_TRUE(saved.IsCollection());
+    ASSERT_EQ(saved.Count(), 3);
+    EXPECT_EQ(saved.Templates(1)->TextPasive(), QStringLiteral("Products, services"));
+    EXPECT_EQ(saved.Templates(1)->TextActive(), QStringLiteral("Products, services"));
+    EXPECT_EQ(saved.Templates(1)->TargetURL(), QStringLiteral("_blank"));
+    EXPECT_EQ(saved.Templates(2)->TextPasive(), QStringLiteral("Say \"hi\""));
+    EXPECT_EQ(saved.Templates(2)->URL(), QStringLiteral("contact.html"));
+    EXPECT_EQ(saved.Templates(0)->TargetURL(), QString());
+
+    // The saved collection exports to the same files.
+    const Outcome again = Cli({"export", Path("menu.bcx"), "--dir", Path("b"), "--js", "classic"});
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    for (const QString& name : Files("a"))
+        EXPECT_EQ(ReadAll(Path("b/" + name)), ReadAll(Path("a/" + name))) << name.toStdString();
+}
+
+TEST_F(MenuCommand, BadRequestsGiveOneLineAndWriteNothing) {
+    const QStringList cases[] = {
+        {"menu", package, "0", "--dir", Path("a")},
+        {"menu", package, "0", "--dir", Path("a"), "--captions", "A|B", "--links", "a|b|c"},
+        {"menu", package, "0", "--dir", Path("a"), "--captions", "A", "--captions-file", Path("none.csv")},
+        {"menu", package, "0", "--dir", Path("a"), "--captions-file", Path("none.csv")},
+        {"menu", package, "0", "--dir", Path("a"), "--captions", "A", "--html", "../escape"},
+        {"menu", package, "0", "--dir", Path("a"), "--captions", "A", "--name", "../p"},
+        {"menu", package, "0", "--dir", Path("missing"), "--captions", "A"},
+        {"menu", package, "9", "--dir", Path("a"), "--captions", "A"},
+        {"export", package, "--dir", Path("a")}, // an ordinary package needs its INDEX
+    };
+    for (const QStringList& args : cases) {
+        const Outcome run = Cli(args);
+        EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    }
+    EXPECT_TRUE(Files("a").isEmpty());
+}
+
+} // namespace
+} // namespace orvel
