@@ -30,8 +30,9 @@ const templatesFolder = path.join(root, 'data', 'HTML Templates');
   const page = await browser.newPage({ viewport: { width: 600, height: 390 }, deviceScaleFactor: 1 / 3 });
   for (const layer of [...templates.normal, ...templates.tab]) {
     const folder = path.join(work, path.parse(layer.file).name);
-    execFileSync(cli, ['menu', packageFile, '0', '-o', folder, '--template', layer.file,
-      '--button', 'Home|#|', '--button', 'Products|#|', '--button', 'Contact|#|']);
+    fs.mkdirSync(folder, { recursive: true });
+    execFileSync(cli, ['menu', packageFile, '0', '--dir', folder, '--html', layer.name,
+      '--captions', 'Home|Products|Contact', '--links', '#|#|#']);
     await page.goto(pathToFileURL(path.join(folder, 'Sample.html')).href);
     await page.waitForLoadState('load');
     await page.screenshot({ path: path.join(templatesFolder, layer.sample) });
