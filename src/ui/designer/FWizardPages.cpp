@@ -123,8 +123,8 @@ void TFWizard::BuildPages() {
     auto* sizeForm = new QGridLayout(sizeBox);
     SPFinalWidth = new TEditExNQ(sizeBox);
     SPFinalHeight = new TEditExNQ(sizeBox);
-    SPFinalWidth->setFixedWidth(80);
-    SPFinalHeight->setFixedWidth(80);
+    // Edit-sized, not stretched over the rows the colour frames beside them need.
+    for (TEditExNQ* edit : {SPFinalWidth, SPFinalHeight}) edit->setFixedSize(80, edit->sizeHint().height());
     for (int v = 50; v <= 200; v += 10) SPFinalWidth->HistoryList << QString::number(v);
     for (int v = 10; v <= 70; v += 5) SPFinalHeight->HistoryList << QString::number(v);
     SPFinalWidth->HistoryAutoAdd = SPFinalHeight->HistoryAutoAdd = false;
@@ -134,6 +134,7 @@ void TFWizard::BuildPages() {
     sizeForm->addWidget(SPFinalHeight, 1, 1);
     CHBAspectRatio = new QCheckBox(QStringLiteral("Keep aspect ratio"), sizeBox);
     sizeForm->addWidget(CHBAspectRatio, 2, 0, 1, 2);
+    sizeForm->setRowStretch(3, 1);
     CHBTransparent = new QCheckBox(QStringLiteral("Transparent"), sizeColor);
     CHBTransparent->setChecked(true);
     sizeGrid->addWidget(sizeBox, 0, 0);

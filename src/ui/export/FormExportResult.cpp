@@ -41,6 +41,7 @@ TFormExportResult::TFormExportResult(QWidget* parent)
     SG->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     SG->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     SG->verticalHeader()->hide();
+    SG->verticalHeader()->setDefaultSectionSize(SG->fontMetrics().height() + 6);
     SG->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SG->setSelectionBehavior(QAbstractItemView::SelectRows);
     SG->setMinimumSize(420, 180);
