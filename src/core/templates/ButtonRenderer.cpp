@@ -105,32 +105,45 @@ struct TStageView {
     TCaptionSettings captionSettings;
 };
 
+// The record is packed and its fields sit unaligned: a conditional over two of
+// them yields a reference to one, which is undefined there. Each stage's value
+// is copied out instead.
+template <typename T>
+T Pick(bool active, T activeValue, T pasiveValue) {
+    return active ? activeValue : pasiveValue;
+}
+
+TPointI PickPoint(bool active, int32_t activeX, int32_t activeY, int32_t pasiveX, int32_t pasiveY) {
+    return active ? TPointI{activeX, activeY} : TPointI{pasiveX, pasiveY};
+}
+
 TStageView PickStage(const TEasyButon& t, TStage stage) {
     const TSaveData& d = t.SaveData;
     const bool a = stage == stActive;
     return {
         t.Material(stage),
         t.Picture(stage),
-        ColorBits(ColorToRGB(a ? d.FBackgroundColorActive : d.FBackgroundColorPasive)),
-        a ? d.FBrightnesActive : d.FBrightnesPasive,
-        a ? d.FContrastActive : d.FContrastPasive,
-        (a ? d.FBlurActive : d.FBlurPasive) != 0,
-        a ? d.FRecolorStyleActive : d.FRecolorStylePasive,
-        a ? d.FColorActive : d.FColorPasive,
-        a ? d.FPictureActiveMargin : d.FPicturePasiveMargin,
-        a ? d.FPictureActiveWidth : d.FPicturePasiveWidth,
-        a ? d.FPictureActiveHeight : d.FPicturePasiveHeight,
-        ColorBits(ColorToRGB(a ? d.FPictureActiveBackgroundColor : d.FPicturePasiveBackgroundColor)),
-        (a ? d.FPictureActiveTransparent : d.FPicturePasiveTransparent) != 0,
-        (a ? d.FPictureActiveBlur : d.FPicturePasiveBlur) != 0,
-        a ? d.FPictureActiveLeftAlign : d.FPicturePasiveLeftAlign,
-        a ? d.FPictureActiveTopAlign : d.FPicturePasiveTopAlign,
+        ColorBits(ColorToRGB(Pick<TColor>(a, d.FBackgroundColorActive, d.FBackgroundColorPasive))),
+        Pick<int32_t>(a, d.FBrightnesActive, d.FBrightnesPasive),
+        Pick<int32_t>(a, d.FContrastActive, d.FContrastPasive),
+        Pick<uint8_t>(a, d.FBlurActive, d.FBlurPasive) != 0,
+        Pick<TRecolorStyle>(a, d.FRecolorStyleActive, d.FRecolorStylePasive),
+        Pick<TColor>(a, d.FColorActive, d.FColorPasive),
+        PickPoint(a, d.FPictureActiveMargin.X, d.FPictureActiveMargin.Y, d.FPicturePasiveMargin.X,
+                  d.FPicturePasiveMargin.Y),
+        Pick<int32_t>(a, d.FPictureActiveWidth, d.FPicturePasiveWidth),
+        Pick<int32_t>(a, d.FPictureActiveHeight, d.FPicturePasiveHeight),
+        ColorBits(ColorToRGB(Pick<TColor>(a, d.FPictureActiveBackgroundColor, d.FPicturePasiveBackgroundColor))),
+        Pick<uint8_t>(a, d.FPictureActiveTransparent, d.FPicturePasiveTransparent) != 0,
+        Pick<uint8_t>(a, d.FPictureActiveBlur, d.FPicturePasiveBlur) != 0,
+        Pick<TAlignment>(a, d.FPictureActiveLeftAlign, d.FPicturePasiveLeftAlign),
+        Pick<TAlignmentTop>(a, d.FPictureActiveTopAlign, d.FPicturePasiveTopAlign),
         t.Font(stage),
-        a ? d.FFontEfectActive : d.FFontEfectPasive,
+        Pick<TFontEfect>(a, d.FFontEfectActive, d.FFontEfectPasive),
         t.Text(stage),
-        a ? d.FTextActiveMargin : d.FTextPasiveMargin,
-        a ? d.FTextActiveLeftAlign : d.FTextPasiveLeftAlign,
-        a ? d.FTextActiveTopAlign : d.FTextPasiveTopAlign,
+        PickPoint(a, d.FTextActiveMargin.X, d.FTextActiveMargin.Y, d.FTextPasiveMargin.X, d.FTextPasiveMargin.Y),
+        Pick<TAlignment>(a, d.FTextActiveLeftAlign, d.FTextPasiveLeftAlign),
+        Pick<TAlignmentTop>(a, d.FTextActiveTopAlign, d.FTextPasiveTopAlign),
         {a ? t.AllowFontSizeControlActive() : t.AllowFontSizeControlPasive(),
          a ? t.FontWidthActive() : t.FontWidthPasive(), a ? t.FontHeightActive() : t.FontHeightPasive(),
          a ? t.FontNonAntiAliasActive() : t.FontNonAntiAliasPasive()},

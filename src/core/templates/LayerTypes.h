@@ -204,17 +204,21 @@ public:
 
     // The per-stage halves of the shared 32-bit fields.
     uint16_t FontWidthPasive() const { return LowHalf(SaveData.FontWidth); }
-    void SetFontWidthPasive(uint16_t v) { SetLowHalf(SaveData.FontWidth, v); }
+    void SetFontWidthPasive(uint16_t v) { SaveData.FontWidth = WithLowHalf(SaveData.FontWidth, v); }
     uint16_t FontWidthActive() const { return HighHalf(SaveData.FontWidth); }
-    void SetFontWidthActive(uint16_t v) { SetHighHalf(SaveData.FontWidth, v); }
+    void SetFontWidthActive(uint16_t v) { SaveData.FontWidth = WithHighHalf(SaveData.FontWidth, v); }
     uint16_t FontHeightPasive() const { return LowHalf(SaveData.FontHeight); }
-    void SetFontHeightPasive(uint16_t v) { SetLowHalf(SaveData.FontHeight, v); }
+    void SetFontHeightPasive(uint16_t v) { SaveData.FontHeight = WithLowHalf(SaveData.FontHeight, v); }
     uint16_t FontHeightActive() const { return HighHalf(SaveData.FontHeight); }
-    void SetFontHeightActive(uint16_t v) { SetHighHalf(SaveData.FontHeight, v); }
+    void SetFontHeightActive(uint16_t v) { SaveData.FontHeight = WithHighHalf(SaveData.FontHeight, v); }
     int PictureGIFCountPasive() const { return LowHalf(SaveData.PictureFrameCount); }
-    void SetPictureGIFCountPasive(int v) { SetLowHalf(SaveData.PictureFrameCount, uint16_t(v)); }
+    void SetPictureGIFCountPasive(int v) {
+        SaveData.PictureFrameCount = WithLowHalf(SaveData.PictureFrameCount, uint16_t(v));
+    }
     int PictureGIFCountActive() const { return HighHalf(SaveData.PictureFrameCount); }
-    void SetPictureGIFCountActive(int v) { SetHighHalf(SaveData.PictureFrameCount, uint16_t(v)); }
+    void SetPictureGIFCountActive(int v) {
+        SaveData.PictureFrameCount = WithHighHalf(SaveData.PictureFrameCount, uint16_t(v));
+    }
 
     // The stage flags of ExtendBoolValue.
 #define ORVEL_FLAG(Name, Bit)                                                                           \
@@ -241,8 +245,9 @@ public:
 private:
     static uint16_t LowHalf(uint32_t v) { return uint16_t(v & 0xFFFFu); }
     static uint16_t HighHalf(uint32_t v) { return uint16_t(v >> 16); }
-    static void SetLowHalf(uint32_t& v, uint16_t half) { v = (v & 0xFFFF0000u) | half; }
-    static void SetHighHalf(uint32_t& v, uint16_t half) { v = (v & 0x0000FFFFu) | (uint32_t(half) << 16); }
+    // By value: the fields sit unaligned in the packed record, so no reference may bind to them.
+    static uint32_t WithLowHalf(uint32_t v, uint16_t half) { return (v & 0xFFFF0000u) | half; }
+    static uint32_t WithHighHalf(uint32_t v, uint16_t half) { return (v & 0x0000FFFFu) | (uint32_t(half) << 16); }
 
     uint8_t* LongTextField(TStage stage) {
         return stage == stActive ? SaveData.FTextLongActive : SaveData.FTextLongPasive;

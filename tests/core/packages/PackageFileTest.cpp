@@ -72,8 +72,8 @@ TEST_F(PackageFile, NewPackageHeader) {
     EXPECT_EQ(std::memcmp(raw, version, 10), 0);
     EXPECT_EQ(p.Description(), QStringLiteral("Created by Orvel web buttons ver 3"));
     EXPECT_EQ(p.Author(), QString());
-    EXPECT_EQ(p.Header.FTotalTemplates, 0);
-    EXPECT_EQ(p.Header.CollctionFlag, 0);
+    EXPECT_EQ(int32_t(p.Header.FTotalTemplates), 0);
+    EXPECT_EQ(int32_t(p.Header.CollctionFlag), 0);
     EXPECT_EQ(p.Tag(), ptNone);
     EXPECT_EQ(p.DateTimeUpdate(), 0.0);
     // Everything after the description's text is zero.
@@ -95,7 +95,7 @@ TEST_F(PackageFile, ListOperationsKeepTheCount) {
     EXPECT_TRUE(p.AddTemplate(Named("C", 2.0)));
     EXPECT_TRUE(p.InsertTemplate(Named("B", 9.0), 1));
     EXPECT_EQ(Names(p), QStringList({"A", "B", "C"}));
-    EXPECT_EQ(p.Header.FTotalTemplates, 3);
+    EXPECT_EQ(int32_t(p.Header.FTotalTemplates), 3);
     EXPECT_EQ(p.DateTimeUpdate(), 9.0);
 
     EXPECT_FALSE(p.InsertTemplate(Named("X"), 4));
@@ -111,14 +111,14 @@ TEST_F(PackageFile, ListOperationsKeepTheCount) {
     EXPECT_FALSE(p.DeleteTemplateByObject(other.Templates(0))); // a template of another package
     EXPECT_TRUE(p.DeleteTemplateByObject(p.Templates(1)));
     EXPECT_EQ(Names(p), QStringList({"C", "A"}));
-    EXPECT_EQ(p.Header.FTotalTemplates, 2);
+    EXPECT_EQ(int32_t(p.Header.FTotalTemplates), 2);
 
     auto old = p.ReplaceTemplate(0, Named("D"));
     ASSERT_TRUE(old);
     EXPECT_EQ(old->ButtonName(), QStringLiteral("C")); // handed back, not destroyed
     p.Clear();
     EXPECT_EQ(p.Count(), 0);
-    EXPECT_EQ(p.Header.FTotalTemplates, 0);
+    EXPECT_EQ(int32_t(p.Header.FTotalTemplates), 0);
 }
 
 TEST_F(PackageFile, RoundTripIsByteForByteInBothForms) {
@@ -205,7 +205,7 @@ TEST_F(PackageFile, HeaderCountDoesNotLimitReading) {
     TPackage p;
     ASSERT_TRUE(p.LoadPackageFromFile(path("five.bpk")));
     EXPECT_EQ(p.Count(), 3);
-    EXPECT_EQ(p.Header.FTotalTemplates, 3);
+    EXPECT_EQ(int32_t(p.Header.FTotalTemplates), 3);
 }
 
 TEST_F(PackageFile, ProgressIsReportedWhileLoadingAndSaving) {

@@ -262,7 +262,7 @@ TEST_F(StarterContent, DemoCollectionsAreCollectionListsOfAFewLinkedButtons) {
         SCOPED_TRACE(file.toStdString());
         TPackage collection;
         ASSERT_TRUE(collection.LoadPackageFromFile(file));
-        EXPECT_EQ(collection.Header.CollctionFlag, kCollectionFlag);
+        EXPECT_EQ(int32_t(collection.Header.CollctionFlag), kCollectionFlag);
         EXPECT_GE(collection.Count(), 4);
         EXPECT_LE(collection.Count(), 6);
         QSet<QString> links;

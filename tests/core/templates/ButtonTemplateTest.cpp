@@ -15,19 +15,19 @@ QByteArray Field(const uint8_t* field, int n) { return QByteArray(reinterpret_ca
 TEST(ButtonTemplate, NewTemplateDefaults) {
     const TEasyButon t;
     const TSaveData& r = t.SaveData;
-    EXPECT_EQ(r.FWidth, 100);
-    EXPECT_EQ(r.FHeight, 60);
-    EXPECT_EQ(r.FBackgroundColorPasive, clWhite);
-    EXPECT_EQ(r.FBackgroundColorActive, clWhite);
+    EXPECT_EQ(int32_t(r.FWidth), 100);
+    EXPECT_EQ(int32_t(r.FHeight), 60);
+    EXPECT_EQ(TColor(r.FBackgroundColorPasive), clWhite);
+    EXPECT_EQ(TColor(r.FBackgroundColorActive), clWhite);
     EXPECT_EQ(r.FTransparent, 1);
     EXPECT_EQ(r.FResizeStyle, rsStretch);
     EXPECT_EQ(r.FResizeConstraints, rcHorizontal);
-    EXPECT_EQ(r.FRightCopyPixels, 1);
-    EXPECT_EQ(r.FTopCopyPixels, 1);
-    EXPECT_EQ(r.FBrightnesPasive, 128);
-    EXPECT_EQ(r.FBrightnesActive, 128);
-    EXPECT_EQ(r.FContrastPasive, 128);
-    EXPECT_EQ(r.FContrastActive, 128);
+    EXPECT_EQ(int32_t(r.FRightCopyPixels), 1);
+    EXPECT_EQ(int32_t(r.FTopCopyPixels), 1);
+    EXPECT_EQ(int32_t(r.FBrightnesPasive), 128);
+    EXPECT_EQ(int32_t(r.FBrightnesActive), 128);
+    EXPECT_EQ(int32_t(r.FContrastPasive), 128);
+    EXPECT_EQ(int32_t(r.FContrastActive), 128);
     EXPECT_EQ(r.FTextPasiveLeftAlign, taCenter);
     EXPECT_EQ(r.FTextActiveTopAlign, alCenter);
     EXPECT_EQ(r.FPicturePasiveLeftAlign, taLeftJustify);
@@ -132,22 +132,22 @@ TEST(ButtonTemplate, HalfWordsAndFlagsTouchOnlyTheirBits) {
     t.SetFontWidthPasive(7);
     t.SetFontWidthActive(300);
     EXPECT_EQ(t.FontWidthPasive(), 7);
-    EXPECT_EQ(t.SaveData.FontWidth, (300u << 16) | 7u);
+    EXPECT_EQ(uint32_t(t.SaveData.FontWidth), (300u << 16) | 7u);
     t.SetFontHeightActive(12);
     t.SetFontHeightPasive(9);
-    EXPECT_EQ(t.SaveData.FontHeight, (12u << 16) | 9u);
+    EXPECT_EQ(uint32_t(t.SaveData.FontHeight), (12u << 16) | 9u);
     t.SetPictureGIFCountActive(70000); // only the low 16 bits fit
     EXPECT_EQ(t.PictureGIFCountActive(), 70000 & 0xFFFF);
     EXPECT_EQ(t.PictureGIFCountPasive(), 0);
 
     t.SaveData.ExtendBoolValue = 0xFFFFFFFFu;
     t.SetAnimatePictureActive(false);
-    EXPECT_EQ(t.SaveData.ExtendBoolValue, 0xFFFFFFFFu & ~(1u << 7));
+    EXPECT_EQ(uint32_t(t.SaveData.ExtendBoolValue), 0xFFFFFFFFu & ~(1u << 7));
     EXPECT_TRUE(t.AnimatePicturePasive());
     t.SaveData.ExtendBoolValue = 0;
     t.SetSizeAspectRatio(true);
     t.SetAnimateLoopPictureActive(true);
-    EXPECT_EQ(t.SaveData.ExtendBoolValue, (1u << 4) | (1u << 9));
+    EXPECT_EQ(uint32_t(t.SaveData.ExtendBoolValue), (1u << 4) | (1u << 9));
 }
 
 TEST(ButtonTemplate, LinkFieldsAndMinimumSize) {

@@ -87,7 +87,7 @@ TEST(TemplateBlob, MarkedAndPlainFormsDifferOnlyInTheLengthField) {
     ASSERT_EQ(plain.size(), marked.size());
     EXPECT_EQ(IntAt(marked, 0), plain.size() + ProtectedSizeOffset);
     EXPECT_EQ(plain.mid(4), marked.mid(4));
-    EXPECT_EQ(t->SaveData.FTotalSize, plain.size()); // the live record holds the true length
+    EXPECT_EQ(int32_t(t->SaveData.FTotalSize), plain.size()); // the live record holds the true length
     EXPECT_EQ(TrueBlobLength(IntAt(marked, 0)), plain.size());
     EXPECT_EQ(TrueBlobLength(1899), 1899);
 }
@@ -131,7 +131,7 @@ TEST(TemplateBlob, WritingTurnsWhiteMaterialNearWhiteExceptTheActiveCorner) {
     EXPECT_EQ(t.PictureActive.pixel(1, 0), clWhite);
     EXPECT_EQ(t.BackgroundPasiveColor(), clNearWhite);
     EXPECT_EQ(t.BackgroundActiveColor(), clNearWhite);
-    EXPECT_EQ(t.SaveData.Bug_FixColorInBmpActive, clWhite);
+    EXPECT_EQ(TColor(t.SaveData.Bug_FixColorInBmpActive), clWhite);
 
     TEasyButon copy;
     int32_t size;
@@ -143,7 +143,7 @@ TEST(TemplateBlob, WritingTurnsWhiteMaterialNearWhiteExceptTheActiveCorner) {
     // An empty bitmap's corner is the invalid colour.
     TEasyButon empty;
     Blob(empty);
-    EXPECT_EQ(empty.SaveData.Bug_FixColorInBmpActive, clInvalid);
+    EXPECT_EQ(TColor(empty.SaveData.Bug_FixColorInBmpActive), clInvalid);
 }
 
 TEST(TemplateBlob, AnimationStreamsAndFonts) {
