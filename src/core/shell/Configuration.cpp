@@ -3,7 +3,14 @@
 #include "AppFolders.h"
 #include "IniFile.h"
 
+#include "base/BoundedRead.h"
+#include "base/SafeFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace orvel {
 
@@ -27,26 +34,72 @@ TUserSettings::TUserSettings() : FSettings(OpenStore()) {}
 TUserSettings::TUserSettings(const QString& iniFile)
     : FSettings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
 
-TUserSettings::~TUserSettings() = default;
+TUserSettings::~TUserSettings() { Sync(); }
 
 bool TUserSettings::ReadBool(const QString& name, bool defaultValue) const {
     bool ok = false;
-    const int value = FSettings->value(name).toString().trimmed().toInt(&ok);
+    const int value = ReadString(name, QString()).trimmed().toInt(&ok);
     return ok ? value != 0 : defaultValue;
 }
 
 void TUserSettings::WriteBool(const QString& name, bool value) {
-    FSettings->setValue(name, value ? QStringLiteral("1") : QStringLiteral("0"));
+    WriteString(name, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 QString TUserSettings::ReadString(const QString& name, const QString& defaultValue) const {
+    if (const auto written = FWritten.find(name); written != FWritten.end()) return written->second;
     const QVariant value = FSettings->value(name);
     return value.isValid() ? value.toString() : defaultValue;
 }
 
-void TUserSettings::WriteString(const QString& name, const QString& value) { FSettings->setValue(name, value); }
+void TUserSettings::WriteString(const QString& name, const QString& value) {
+    FWritten[name] = value;
+    FDirty = true;
+}
 
-void TUserSettings::Sync() { FSettings->sync(); }
+bool TUserSettings::Sync() {
+    if (!FDirty) return true;
+    const QString path = FSettings->fileName();
+    // The file's other values must survive: one that cannot be read whole is not rewritten.
+    QByteArray old;
+    if (QFileInfo::exists(path) && ReadFileBounded(path, kMaxIniFileBytes, old) != TBoundedRead::Read) return false;
+
+    // Qt's own writer makes the new file as a draft elsewhere. It writes
+    // buffered and can leave the draft cut without saying so, so the draft is
+    // read back and must hold every old and new value before it replaces the
+    // user's file, which is then written unbuffered like every other file.
+    const QTemporaryDir scratch;
+    if (!scratch.isValid()) return false;
+    const QString draftPath = scratch.filePath(QStringLiteral("settings.ini"));
+    if (!old.isEmpty() && !WriteFileSafely(draftPath, old)) return false;
+    QMap<QString, QVariant> expected;
+    {
+        QSettings draft(draftPath, QSettings::IniFormat);
+        for (const QString& key : draft.allKeys())
+            expected.insert(key, draft.value(key));
+        for (const auto& [name, value] : FWritten) {
+            draft.setValue(name, value);
+            expected.insert(name, value);
+        }
+        draft.sync();
+        if (draft.status() != QSettings::NoError) return false;
+    }
+    // Read back under another name: Qt answers for a file it has just written
+    // from what it meant to write, as long as size and time stay the same.
+    QByteArray bytes;
+    if (ReadFileBounded(draftPath, kMaxIniFileBytes, bytes) != TBoundedRead::Read) return false;
+    const QString checkPath = scratch.filePath(QStringLiteral("check.ini"));
+    if (!WriteFileSafely(checkPath, bytes)) return false;
+    const QSettings written(checkPath, QSettings::IniFormat);
+    if (written.status() != QSettings::NoError || written.allKeys().size() != expected.size()) return false;
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        if (written.value(it.key()) != it.value()) return false;
+
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!WriteFileSafely(path, bytes)) return false;
+    FDirty = false;
+    return true;
+}
 
 TAppSettings& AppSettings() {
     static TAppSettings settings;

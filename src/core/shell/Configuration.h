@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <map>
 #include <memory>
 
 class QSettings;
@@ -13,6 +14,10 @@ namespace orvel {
 // missing value or one that is not a number reads as the default and any
 // non-zero number is true. ORVEL_SETTINGS_FILE names an INI file to use
 // instead (tests, portable installs).
+//
+// Values written are kept until Sync (or the destructor) replaces the file
+// safely. A file that cannot be replaced keeps its old content, and the
+// values stay in force for this store.
 class TUserSettings {
 public:
     TUserSettings();
@@ -23,10 +28,16 @@ public:
     void WriteBool(const QString& name, bool value);
     QString ReadString(const QString& name, const QString& defaultValue) const;
     void WriteString(const QString& name, const QString& value);
-    void Sync();
+    // Writes the values set since the last Sync; false when the file was left as it was.
+    bool Sync();
 
 private:
+    // Only ever read: Qt writes its settings file through a buffered QSaveFile,
+    // which can put a cut file in place of the old one when the disk fills.
     std::unique_ptr<QSettings> FSettings;
+    // Every value written through this store; they read before the file's.
+    std::map<QString, QString> FWritten;
+    bool FDirty = false; // values not yet in the file
 };
 
 // Value names of the per-user store.

@@ -57,45 +57,40 @@ Bitmap Noise() {
 struct Writer {
     const char* what;
     const char* fileName;
-    // Qt's settings store writes its file itself, buffered: a failure while
-    // the buffer is flushed is not seen, and the cut file replaces the old
-    // one (docs/RELIABILITY.md). Our own writers write unbuffered.
-    bool survivesCutShortWrites = true;
     // Writes the new content to `path`; the result when the writer reports one.
     std::function<std::optional<bool>(const QString& path, QString& error)> write;
 };
 
 std::vector<Writer> Writers(const QString& scratch) {
     return {
-        {"package", "Mine.bpk", true,
+        {"package", "Mine.bpk",
          [](const QString& path, QString&) -> std::optional<bool> {
              TPackage package;
              package.AddTemplate(Button(QStringLiteral("One")));
              package.AddTemplate(Button(QStringLiteral("Two")));
              return package.SavePackageToFile(path, false);
          }},
-        {"collection list", "Menu.bcx", true,
+        {"collection list", "Menu.bcx",
          [](const QString& path, QString&) -> std::optional<bool> {
              TPackage collection;
              collection.Header.CollctionFlag = kCollectionFlag;
              collection.AddTemplate(Button(QStringLiteral("Home")));
              return collection.WritePackageFile(path, false);
          }},
-        {"single template", "button.btn", true,
+        {"single template", "button.btn",
          [](const QString& path, QString&) -> std::optional<bool> { return Button("Solo")->SaveToFile(path); }},
-        {"ovcfg.ini", "ovcfg.ini", true,
+        {"ovcfg.ini", "ovcfg.ini",
          [](const QString& path, QString&) -> std::optional<bool> {
              return TIniFile(path).WriteString(QStringLiteral("GLOBAL PARAMS"), QStringLiteral("DEFAULTPACKAGE"),
                                                QString(300, QLatin1Char('p')));
          }},
-        {"per-user settings", "user.ini", false,
+        {"per-user settings", "user.ini",
          [](const QString& path, QString&) -> std::optional<bool> {
              TUserSettings settings(path);
              settings.WriteString(kDictValue, QString(300, QLatin1Char('d')));
-             settings.Sync();
-             return std::nullopt; // errors of the store are ignored, as the settings rules say
+             return settings.Sync();
          }},
-        {"exported image", "p_button1.png", true,
+        {"exported image", "p_button1.png",
          [](const QString& path, QString& error) -> std::optional<bool> {
              Bitmap picture = Noise();
              QString written;
@@ -103,7 +98,7 @@ std::vector<Writer> Writers(const QString& scratch) {
              stem.chop(4);
              return SaveBitmapAs(picture, stem, PfrPNG, written, clWhite, false, 8, 0, 90, &error);
          }},
-        {"exported page", "menu.html", true,
+        {"exported page", "menu.html",
          [scratch](const QString& path, QString&) -> std::optional<bool> {
              const QString templ = QDir(scratch).filePath(QStringLiteral("menu-template.html"));
              WriteAll(templ, "<html>\r\n<#STARTCOPY>\r\n<a href=\"#\"<#XELID>><img src=\"<#PASIVESHARENAME>\"></a>\r\n"
@@ -156,7 +151,6 @@ TEST_F(SafeWrite, AFileInPlaceOfTheFolderFailsAndCreatesNothing) {
 // disk does; the old file must not be cut.
 TEST_F(SafeWrite, AWriteCutShortLeavesTheOldFileWhole) {
     for (const Writer& w : Writers(scratch.path())) {
-        if (!w.survivesCutShortWrites) continue;
         SCOPED_TRACE(w.what);
         const QString path = dir.filePath(QLatin1String(w.fileName));
         ASSERT_TRUE(WriteAll(path, kOldContent));
