@@ -28,9 +28,10 @@ TColor FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 } // namespace
 
 TFCDialog::TFCDialog(QWidget* parent) : QFrame(parent) {
-    setFixedSize(122, 60);
+    setFixedHeight(kHeight);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     LBText = new QLabel(this);
-    LBText->setGeometry(2, 0, 118, 16);
+    LBText->setGeometry(2, 0, kWidth - 4, 16);
     Panel1 = new QWidget(this);
     Panel1->setGeometry(2, 18, 34, 34);
     Panel1->setAutoFillBackground(true);
@@ -71,7 +72,26 @@ TFCDialog::TFCDialog(QWidget* parent) : QFrame(parent) {
     ShowColor();
 }
 
-void TFCDialog::SetCaption(const QString& caption) { LBText->setText(caption); }
+void TFCDialog::SetCaption(const QString& caption) {
+    LBText->setText(caption);
+    updateGeometry();
+}
+
+QSize TFCDialog::sizeHint() const {
+    // 122 wide, or wider when a translated caption needs it.
+    return {std::max(kWidth, LBText->sizeHint().width() + 4), kHeight};
+}
+
+bool TFCDialog::event(QEvent* event) {
+    // The caption label asks for a new layout when a translator changes its text.
+    if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show) updateGeometry();
+    return QFrame::event(event);
+}
+
+void TFCDialog::resizeEvent(QResizeEvent* event) {
+    LBText->resize(width() - 4, LBText->height());
+    QFrame::resizeEvent(event);
+}
 
 void TFCDialog::SetUserColor(TColor color) {
     FColor = ColorBits(color);

@@ -16,8 +16,9 @@ TColor& ColorClipboard();
 // "#rrggbb" for a colour held as 0x00BBGGRR.
 QString ColorToHexText(TColor color);
 
-// A small colour picker (122 x 60): caption, swatch, the value as "#rrggbb",
-// a pipette toggle, and copy/paste of colours through a menu on the swatch.
+// A small colour picker (122 x 60, wider when its caption needs it): caption,
+// swatch, the value as "#rrggbb", a pipette toggle, and copy/paste of colours
+// through a menu on the swatch.
 class TFCDialog : public QFrame {
     Q_OBJECT
 public:
@@ -26,6 +27,8 @@ public:
     TColor UserColor() const { return FColor; }
     void SetUserColor(TColor color);
     void SetCaption(const QString& caption);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
     bool StartGetColor = false;
     void StopGetColor(TColor color);
@@ -55,8 +58,11 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static constexpr int kWidth = 122, kHeight = 60;
     void ShowColor();
     TColor FColor = clBlack;
     bool FNasoskaEnabled = true;
