@@ -83,7 +83,11 @@ void TagSelectedPackage(TFormMain& main, TPackageTag tag) {
     const QString file = main.GetSelectedPackageFileName();
     if (!package || file.isEmpty()) return;
     package->SetTag(tag);
-    package->SavePackageToFile(file, false);
+    // The writer is silent when the file cannot be written (a full disk, a
+    // read-only folder); the tag would seem set while the file keeps the old one.
+    if (!package->SavePackageToFile(file, false))
+        ShowTranslatedError(QStringLiteral("Error write package file"),
+                            QStringLiteral("Error!, can not write package file!"));
     main.RefreshPackageList(main.SelectedPackageName());
 }
 
