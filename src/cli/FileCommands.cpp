@@ -2,9 +2,9 @@
 #include "CliSupport.h"
 
 #include "base/BmpCodec.h"
+#include "base/SafeFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace orvel::cli {
@@ -12,9 +12,7 @@ namespace orvel::cli {
 namespace {
 
 void WriteWhole(const QString& fileName, const QByteArray& bytes) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw CliError(fileName + QStringLiteral(": can not write file"));
+    if (!WriteFileSafely(fileName, bytes)) throw CliError(fileName + QStringLiteral(": can not write file"));
     std::printf("%s\n", QDir::toNativeSeparators(fileName).toLocal8Bit().constData());
 }
 

@@ -3,11 +3,11 @@
 #include "CliSupport.h"
 
 #include "base/BmpCodec.h"
+#include "base/SafeFile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace orvel::cli {
@@ -81,9 +81,7 @@ int RunRender(const QStringList& args) {
     } else {
         bytes = WriteBmp(image);
     }
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw CliError(output + QStringLiteral(": can not write file"));
+    if (!WriteFileSafely(output, bytes)) throw CliError(output + QStringLiteral(": can not write file"));
     std::printf("%s\n", QDir::toNativeSeparators(output).toLocal8Bit().constData());
     return 0;
 }

@@ -4,12 +4,13 @@
 #include "CliSupport.h"
 
 #include "base/Fonts.h"
+#include "base/SafeFile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
 
@@ -147,9 +148,12 @@ int RunSheet(const QStringList& args) {
     }
     p.end();
 
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly) || !sheet.save(&file, "PNG") || !file.commit())
-        throw CliError(output + QStringLiteral(": can not write file"));
+    // Encoded first, then written unbuffered: a disk that fills half-way leaves the old file whole.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !sheet.save(&buffer, "PNG"))
+        throw CliError(output + QStringLiteral(": can not encode PNG"));
+    if (!WriteFileSafely(output, png)) throw CliError(output + QStringLiteral(": can not write file"));
     std::printf("%s\n", QDir::toNativeSeparators(output).toLocal8Bit().constData());
     return 0;
 }
