@@ -87,6 +87,12 @@ public:
             if (window->layout()) window->layout()->activate();
             QApplication::processEvents();
         }
+        // The screen the layouts are made for; the designer is the widest window.
+        if (window->width() > 1280 || window->height() > 1024)
+            Report(window, QString(),
+                   QStringLiteral("window %1x%2 does not fit a 1280x1024 screen")
+                       .arg(window->width())
+                       .arg(window->height()));
         if (window->layout() && !window->layout()->isEmpty()) {
             const QSize need = window->layout()->totalMinimumSize();
             if (window->width() < need.width() || window->height() < need.height())
