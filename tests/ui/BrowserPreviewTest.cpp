@@ -29,21 +29,12 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void CopyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(entry.fileName());
-        entry.isDir() ? CopyFolder(entry.filePath(), target) : void(QFile::copy(entry.filePath(), target));
-    }
-}
-
 // The main window over one package of two templates; previews go to a
 // temporary folder of the test and "open" in a recording stand-in browser.
 class BrowserPreview : public ::testing::Test {
 protected:
     void SetUp() override {
-        CopyFolder(orvel::test::DataFolder() + QStringLiteral("/HTML Templates"),
-                   sandbox.path(QStringLiteral("HTML Templates")));
+        orvel::test::AddShippedHtmlTemplates(sandbox);
         QDir().mkpath(sandbox.path(QStringLiteral("Packages")));
         QDir().mkpath(Temp());
         TPackage package;

@@ -32,14 +32,6 @@ using orvel::test::WithNextModal;
 
 namespace {
 
-void CopyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(entry.fileName());
-        entry.isDir() ? CopyFolder(entry.filePath(), target) : void(QFile::copy(entry.filePath(), target));
-    }
-}
-
 // The designer in "create my button" mode with an empty collection.
 class Collection : public ::testing::Test {
 protected:
@@ -248,8 +240,7 @@ TEST_F(Collection, AnOrdinaryPackageEmptiesTheCollectionAndOpensNothing) {
 }
 
 TEST_F(Collection, PreviewOfThreeWritesSixImagesAndOnePage) {
-    CopyFolder(orvel::test::DataFolder() + QStringLiteral("/HTML Templates"),
-               sandbox.path(QStringLiteral("HTML Templates")));
+    orvel::test::AddShippedHtmlTemplates(sandbox);
     DestroyAppWindows(); // again, with the templates in place
     CreateAppWindows();
     designer = AppWindows().FWizard;

@@ -36,14 +36,6 @@ using orvel::test::WithNextModal;
 
 namespace {
 
-void CopyFolder(const QString& from, const QString& to) {
-    QDir().mkpath(to);
-    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const QString target = QDir(to).filePath(entry.fileName());
-        entry.isDir() ? CopyFolder(entry.filePath(), target) : void(QFile::copy(entry.filePath(), target));
-    }
-}
-
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -54,8 +46,7 @@ QByteArray ReadAll(const QString& path) {
 class ExportWizard : public ::testing::Test {
 protected:
     void SetUp() override {
-        CopyFolder(orvel::test::DataFolder() + QStringLiteral("/HTML Templates"),
-                   sandbox.path(QStringLiteral("HTML Templates")));
+        orvel::test::AddShippedHtmlTemplates(sandbox);
         QDir().mkpath(sandbox.path(QStringLiteral("Packages")));
         QDir().mkpath(sandbox.path(QStringLiteral("out")));
         CreateAppWindows();

@@ -28,7 +28,25 @@ void WithNextModal(std::function<void(QWidget*)> action, int timeoutMs) {
     timer->start(20);
 }
 
-QString DataFolder() { return QStringLiteral(ORVEL_SOURCE_DIR "/data"); }
+QString DataFolder() {
+    return QStringLiteral(ORVEL_SOURCE_DIR "/data");
+}
+
+void CopyFolder(const QString& from, const QString& to) {
+    QDir().mkpath(to);
+    for (const QFileInfo& entry : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString target = QDir(to).filePath(entry.fileName());
+        if (entry.isDir())
+            CopyFolder(entry.filePath(), target);
+        else
+            QFile::copy(entry.filePath(), target);
+    }
+}
+
+void AddShippedHtmlTemplates(const AppSandbox& sandbox) {
+    CopyFolder(DataFolder() + QStringLiteral("/HTML Templates"),
+               sandbox.path(QStringLiteral("HTML Templates")));
+}
 
 AppSandbox::AppSandbox() {
     for (const QString& name : QDir(DataFolder()).entryList({QStringLiteral("*.LNG")}, QDir::Files))

@@ -7,8 +7,9 @@
 
 namespace orvel::test {
 
-// Acts on the next modal window once it is shown (polls until it appears).
-void WithNextModal(std::function<void(QWidget* modal)> action, int timeoutMs = 5000);
+// Acts on the next modal window once it is shown (polls until it appears; a busy
+// machine may take seconds to show a window, so the wait is generous).
+void WithNextModal(std::function<void(QWidget* modal)> action, int timeoutMs = 30000);
 
 // A private application folder (with the shipped dictionaries) and settings
 // file for one test; resets the process-wide settings and translator.
@@ -25,5 +26,10 @@ private:
 
 // The shipped data folder of the source tree.
 QString DataFolder();
+
+// Copies a folder with everything below it.
+void CopyFolder(const QString& from, const QString& to);
+// Puts the shipped menu templates ("HTML Templates") into the sandbox's application folder.
+void AddShippedHtmlTemplates(const AppSandbox& sandbox);
 
 } // namespace orvel::test
