@@ -1,10 +1,10 @@
 #include "FormMain.h"
 
 #include "FormAbout.h"
+#include "PackageListDelegate.h"
 #include "StatusPanels.h"
 #include "controls/Btnimage.h"
 #include "controls/GradientArea.h"
-#include "PackageListDelegate.h"
 #include "shell/AppFolders.h"
 
 #include <QApplication>
@@ -23,7 +23,8 @@ namespace {
 constexpr int kThumbGap = 4;
 }
 
-TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FTranslator(std::make_unique<TWindowTranslator>(this)) {
+TFormMain::TFormMain(QWidget* parent)
+    : QMainWindow(parent), FTranslator(std::make_unique<TWindowTranslator>(this)) {
     setObjectName(QStringLiteral("FormMain"));
     InitDictionarySetting(FSettings);
     setWindowTitle(Caption());
@@ -58,7 +59,8 @@ TFormMain::TFormMain(QWidget* parent) : QMainWindow(parent), FTranslator(std::ma
             QApplication::processEvents();
         }
         // Without a window manager nobody maximises: take the screen ourselves.
-        if (QScreen* screen = this->screen(); screen && isVisible() && width() < screen->availableGeometry().width())
+        if (QScreen* screen = this->screen();
+            screen && isVisible() && width() < screen->availableGeometry().width())
             setGeometry(screen->availableGeometry());
     });
     FMaximizeTimer->start();
@@ -132,7 +134,8 @@ void TFormMain::PackageChosen() {
 
 void TFormMain::ClearThumbs() {
     LastSelectedThumb = nullptr;
-    for (TThumb* thumb : FThumbs) delete thumb;
+    for (TThumb* thumb : FThumbs)
+        delete thumb;
     FThumbs.clear();
 }
 
@@ -146,7 +149,9 @@ void TFormMain::LoadPackageFile(const QString& packageFileName) {
         if (!TPackage::IsVersionSupported(FActualPackage->Version())) {
             ShowIncorrectPackageVersion(packageFileName, FActualPackage->Version());
         } else {
-            StatusPanels->SetPanelText(1, Translator().Translate(QStringLiteral(" Package: ")) + packageFileName);
+            FShownPackageFile = packageFileName;
+            StatusPanels->SetPanelText(1, Translator().Translate(QStringLiteral(" Package: ")) +
+                                              packageFileName);
             const int count = FActualPackage->Count();
             for (int i = 0; i < count; ++i) {
                 DrawProgress(0, i, count - 1);
@@ -162,6 +167,13 @@ void TFormMain::LoadPackageFile(const QString& packageFileName) {
     }
     TopPanel->setEnabled(true);
     SetControls();
+    RefreshStatusTexts();
+}
+
+void TFormMain::RefreshStatusTexts() {
+    if (!FShownPackageFile.isEmpty())
+        StatusPanels->SetPanelText(1,
+                                   Translator().Translate(QStringLiteral(" Package: ")) + FShownPackageFile);
     StatusPanels->SetPanelText(0, Translator().Translate(QStringLiteral(" Templates: ")) +
                                       QString::number(FThumbs.size()));
     StatusPanels->repaint();
@@ -209,24 +221,33 @@ void TFormMain::RescrollToSelected() {
     if (LastSelectedThumb) ScrollBox->verticalScrollBar()->setValue(LastSelectedThumb->y() - kThumbGap);
 }
 
-QString TFormMain::GetUniqueThumbName() { return QStringLiteral("Thumb") + QString::number(++ThumbNameCounter); }
+QString TFormMain::GetUniqueThumbName() {
+    return QStringLiteral("Thumb") + QString::number(++ThumbNameCounter);
+}
 
-void TFormMain::DrawProgress(int min, int position, int max) { StatusPanels->DrawProgress(min, position, max); }
+void TFormMain::DrawProgress(int min, int position, int max) {
+    StatusPanels->DrawProgress(min, position, max);
+}
 
-void TFormMain::StartRunNewButtonTimer() { RunNewButtonTimer->start(); }
+void TFormMain::StartRunNewButtonTimer() {
+    RunNewButtonTimer->start();
+}
 
 // ---------------------------------------------------------------- enabling
 
 void TFormMain::SetControls() {
     if (!MPackage) return; // still being built
     const bool advanced = AdvancedToolbar();
-    for (TBtnimage* b : {BNewTemplate, BEditTemplate, IMBNewPackage, IMBPackageInfo}) b->setVisible(advanced);
-    for (QMenu* m : {MPackage, MButton, MMenu, MOptions, MHelp}) m->setEnabled(!StartPackageLoaded);
+    for (TBtnimage* b : {BNewTemplate, BEditTemplate, IMBNewPackage, IMBPackageInfo})
+        b->setVisible(advanced);
+    for (QMenu* m : {MPackage, MButton, MMenu, MOptions, MHelp})
+        m->setEnabled(!StartPackageLoaded);
 
     const bool current = FActualPackage != nullptr && !StartPackageLoaded;
     const bool hasTemplates = current && !FThumbs.empty();
     const bool templatesEnabled = hasTemplates;
-    for (TBtnimage* b : {IMBNewButton, BEditTemplate, IMBPreview}) b->SetImageEnabled(templatesEnabled);
+    for (TBtnimage* b : {IMBNewButton, BEditTemplate, IMBPreview})
+        b->SetImageEnabled(templatesEnabled);
     IMBPackageInfo->SetImageEnabled(current);
 
     std::array<bool, cmCommandCount> enabled;
@@ -235,7 +256,8 @@ void TFormMain::SetControls() {
         enabled[c] = templatesEnabled;
     enabled[cmProperties] = current;
     enabled[cmSaveAs] = current;
-    for (TMainCommand c : {cmClearTag, cmTagNew, cmTagFav}) enabled[c] = current;
+    for (TMainCommand c : {cmClearTag, cmTagNew, cmTagFav})
+        enabled[c] = current;
     // A command whose window is not built yet is never offered.
     for (int c = 0; c < cmCommandCount; ++c)
         if (!FCommands[size_t(c)]) enabled[size_t(c)] = false;
@@ -248,7 +270,8 @@ void TFormMain::SetControls() {
     MITag->setEnabled(current);
     MIPopTag->setEnabled(current);
     // These four follow only whether their command exists (it may be set after the window is built).
-    for (TBtnimage* b : {IMBOpenMenu, BNewTemplate, IMBNewPackage, BCheckWeb}) b->SetImageEnabled(true);
+    for (TBtnimage* b : {IMBOpenMenu, BNewTemplate, IMBNewPackage, BCheckWeb})
+        b->SetImageEnabled(true);
     for (size_t i = 0; i < ToolbarButtons.size(); ++i) {
         const bool available = bool(FCommands[kToolbarCommands[i]]);
         if (!available) ToolbarButtons[i]->SetImageEnabled(false);

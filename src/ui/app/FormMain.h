@@ -30,9 +30,26 @@ class TStatusPanels;
 
 // The commands behind the main window's menus, toolbar and context menus.
 enum TMainCommand {
-    cmInstall, cmNewPackage, cmSaveAs, cmDeletePackage, cmProperties, cmClearTag, cmTagNew, cmTagFav,
-    cmCheckWeb, cmExit, cmCreateMyButton, cmNewTemplate, cmEditTemplate, cmSaveTemplateTo,
-    cmDeleteTemplate, cmPreview, cmOpenCollection, cmHelp, cmAbout, cmCommandCount
+    cmInstall,
+    cmNewPackage,
+    cmSaveAs,
+    cmDeletePackage,
+    cmProperties,
+    cmClearTag,
+    cmTagNew,
+    cmTagFav,
+    cmCheckWeb,
+    cmExit,
+    cmCreateMyButton,
+    cmNewTemplate,
+    cmEditTemplate,
+    cmSaveTemplateTo,
+    cmDeleteTemplate,
+    cmPreview,
+    cmOpenCollection,
+    cmHelp,
+    cmAbout,
+    cmCommandCount
 };
 
 // The commands of the eight toolbar buttons, in toolbar order.
@@ -104,7 +121,7 @@ public:
 
     QMenu *MPackage, *MTag, *MButton, *MMenu, *MOptions, *MToolbar, *MLanguage, *MPreview, *MHelp;
     QMenu *PopupPackages, *PopupTags, *PopupThumbs;
-    std::array<QAction*, cmCommandCount> MenuItems{};  // main menu item of each command
+    std::array<QAction*, cmCommandCount> MenuItems{};            // main menu item of each command
     std::vector<std::pair<QAction*, TMainCommand>> CommandItems; // every item, context menus included
     QAction *MIPopSaveAs, *MIPopProperties, *MIPopDelete, *MIPopTag, *MITag;
     QAction *MIAdvanced, *MIEasy, *MIPreviewByTemplate, *MIEasyPreview;
@@ -122,6 +139,9 @@ private:
     void BuildToolbar();
     void BuildMenus();
     QAction* AddCommandItem(QMenu* menu, const QString& caption, TMainCommand command, bool mainItem = true);
+    void ApplyLanguage();
+    // The status bar's texts in the language now in force.
+    void RefreshStatusTexts();
     void LoadConfigurationIntoMenus();
     void SaveConfigurationFromMenus();
     void ShowToolbarHint(const QString& hint);
@@ -130,6 +150,7 @@ private:
     void PlaceThumbs(bool allowOverhang);
 
     std::unique_ptr<TWindowTranslator> FTranslator;
+    QString FShownPackageFile; // the package named in the status bar
     std::vector<std::pair<TWindowTranslator*, bool>> FTranslators;
     std::array<std::function<void()>, cmCommandCount> FCommands;
     TUserSettings FSettings;

@@ -145,15 +145,18 @@ void TFormMain::SaveConfigurationFromMenus() {
     configuration.PreviewMode = MIPreviewByTemplate->isChecked();
     configuration.Dict = kNoTranslate;
     // The first ticked language other than English names the dictionary.
-    for (const char* item : {"Czech", "German", "Latvia", "Turkey", "Poland", "Italien", "BrasilianPort", "Hungaria"})
+    for (const char* item :
+         {"Czech", "German", "Latvia", "Turkey", "Poland", "Italien", "BrasilianPort", "Hungaria"})
         for (size_t i = 0; i < kLanguages.size(); ++i)
-            if (QLatin1String(kLanguages[i].itemName) == QLatin1String(item) && LanguageItems[i]->isChecked() &&
-                configuration.Dict == kNoTranslate)
+            if (QLatin1String(kLanguages[i].itemName) == QLatin1String(item) &&
+                LanguageItems[i]->isChecked() && configuration.Dict == kNoTranslate)
                 configuration.Dict = QLatin1String(kLanguages[i].dictValue);
     SaveConfiguration(FSettings, configuration);
 }
 
-bool TFormMain::AdvancedToolbar() const { return MIAdvanced->isChecked(); }
+bool TFormMain::AdvancedToolbar() const {
+    return MIAdvanced->isChecked();
+}
 
 void TFormMain::ChooseLanguage(int index) {
     if (index < 0 || index >= int(LanguageItems.size())) return;
@@ -168,15 +171,23 @@ void TFormMain::RegisterTranslator(TWindowTranslator* translator, bool switchOnA
 }
 
 void TFormMain::ResetLanguage() {
+    ApplyLanguage();
+    // The status texts are made in code, not walked by the translator.
+    RefreshStatusTexts();
+}
+
+void TFormMain::ApplyLanguage() {
     try {
-        for (auto& [translator, switchOn] : FTranslators) translator->SetActive(false);
+        for (auto& [translator, switchOn] : FTranslators)
+            translator->SetActive(false);
         GlobalTranslator().SetActive(false);
         if (!NeedTranslate()) return;
         // The file may be named in another letter case than the setting.
         const QString file = FindFileIgnoringCase(GetAppFolder(), AppSettings().DictionaryName);
         TDictionary dictionary;
         if (file.isEmpty() || !dictionary.LoadFromFile(file)) return; // everything stays in English
-        for (auto& [translator, switchOn] : FTranslators) translator->SetDictionary(dictionary);
+        for (auto& [translator, switchOn] : FTranslators)
+            translator->SetDictionary(dictionary);
         GlobalTranslator().SetDictionary(dictionary);
         for (auto& [translator, switchOn] : FTranslators)
             if (switchOn) translator->SetActive(true);

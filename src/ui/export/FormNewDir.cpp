@@ -1,6 +1,7 @@
 #include "FormNewDir.h"
 
 #include "app/WindowTranslator.h"
+#include "base/Translation.h"
 #include "export/ButtonExport.h"
 
 #include <QDir>
@@ -55,8 +56,9 @@ void TFormNewDir::EnableOk() {
     const QString name = EDDir->text();
     const bool plain = IsPlainFileName(name);
     BOK->setEnabled(plain);
-    EDDir->setToolTip(name.isEmpty() || plain ? QString()
-                                              : QStringLiteral("A name may not contain / \\ : or \"..\""));
+    EDDir->setToolTip(name.isEmpty() || plain
+                          ? QString()
+                          : Translate(QStringLiteral("A name may not be empty, contain / \\ : or \"..\"")));
 }
 
 void TFormNewDir::showEvent(QShowEvent* event) {
