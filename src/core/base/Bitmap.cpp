@@ -28,7 +28,9 @@ bool Bitmap::setSize(int width, int height, TColor fill) {
     Bitmap resized(width, height, fill);
     const int w = std::min(width, FWidth);
     const int h = std::min(height, FHeight);
-    for (int y = 0; y < h; ++y) std::memcpy(resized.scanLine(y), scanLine(y), size_t(w) * 3);
+    // Nothing to keep from an empty picture (its rows have no storage to copy from).
+    if (w > 0)
+        for (int y = 0; y < h; ++y) std::memcpy(resized.scanLine(y), scanLine(y), size_t(w) * 3);
     *this = std::move(resized);
     return true;
 }
