@@ -62,7 +62,12 @@ TFWizard::TFWizard(QWidget* parent)
     SetControls();
 }
 
-TFWizard::~TFWizard() = default;
+TFWizard::~TFWizard() {
+    // The collection's thumbnails tell their host when they go, so they go
+    // while this window still is one, not later with the other child widgets.
+    for (TThumb* thumb : FCollectionThumbs)
+        delete thumb;
+}
 
 void TFWizard::SetTemplateButton(std::unique_ptr<TEasyButon> templ) {
     if (templ) FTemplateButton = std::move(templ);
