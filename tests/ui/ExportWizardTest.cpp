@@ -316,6 +316,9 @@ TEST_F(ExportWizard, NewDirMakesAndSelectsTheFolderAndTheListShowsOnlyPictures) 
     QFile taken(Out("site/taken"));
     ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
     taken.close();
+    // The folder tree reads folders in the background: let it take in the new one.
+    QTest::qWait(200);
+    chooser.SetFolder(Out("site"));
     RecordingMessages messages;
     WithNextModal([](QWidget* modal) {
         auto* dialog = qobject_cast<TFormNewDir*>(modal);
