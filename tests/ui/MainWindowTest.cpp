@@ -109,7 +109,8 @@ TEST_F(MainWindow, ThumbnailSelectionHoverAndContextMenu) {
     EXPECT_EQ(main.LastSelectedThumb, second);
 
     // A right click selects before its menu opens.
-    QTimer::singleShot(50, [&main] { main.PopupThumbs->close(); });
+    // The menu is the timer's context: should it not fire in time, it dies with the window.
+    QTimer::singleShot(50, main.PopupThumbs, [&main] { main.PopupThumbs->close(); });
     QTest::mousePress(first->IMG, Qt::RightButton);
     EXPECT_EQ(main.LastSelectedThumb, first);
     QTest::qWait(80);

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 using namespace orvel;
 using namespace orvel::ui;
@@ -94,6 +95,10 @@ TEST_F(PackageSaveWizard, EditedTemplateReplacesItsOriginalInPlaceAndIsSelected)
     TFormMain& main = Open();
     main.resize(800, 600);
     main.show();
+    // The window maximises itself 200 ms after it is made, which lays the
+    // thumbnails out again from the top; that must not land after the scroll
+    // checked below (it did in slow builds).
+    QTest::qWait(300);
     main.LBPackages->setCurrentRow(0);
     main.Thumbs()[20]->SetSelected(true);
     TFWizard* designer = AppWindows().FWizard;
