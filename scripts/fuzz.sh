@@ -68,6 +68,8 @@ for t in "${targets[@]}"; do
   [ -f fuzz/"$t".dict ] && dict=(-dict=fuzz/"$t".dict)
   log="$log_dir/$t.log"
   start=$(date +%s)
+  marker="$findings/.run-start"
+  touch "$marker"
   set +e
   nice -n 19 "$build_dir/bin/${t}_fuzzer" "$corpus" "${seeds[@]}" "${dict[@]}" \
     -max_total_time="$seconds" -max_len="$(max_len "$t")" -timeout=30 -rss_limit_mb=3072 \
@@ -76,7 +78,8 @@ for t in "${targets[@]}"; do
   elapsed=$(($(date +%s) - start))
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | grep -o '[0-9]*$' || true)
-  hits=$(find "$findings" -type f | wc -l)
+  # Only what this run found: earlier findings stay in the folder until someone has looked at them.
+  hits=$(find "$findings" -type f ! -name .run-start -newer "$marker" | wc -l)
   [ "$hits" -gt 0 ] && found=1
   printf '%-12s %10s %8s %8s %8s\n' "$t" "${runs:-?}" "$elapsed" "${cov:-?}" "$hits" | tee -a "$summary"
 done

@@ -53,7 +53,7 @@ QJsonObject Describe(const TPackage& package, const QString& fileName) {
         {"version", FormatPackageVersion(package.Version())},
         {"versionSupported", TPackage::IsVersionSupported(package.Version())},
         {"templateCount", package.Count()},
-        {"headerTemplateCount", package.Header.FTotalTemplates},
+        {"headerTemplateCount", int32_t(package.Header.FTotalTemplates)},  // a packed field: read by value
         {"description", package.Description()},
         {"author", package.Author()},
         {"contact", package.Contact()},

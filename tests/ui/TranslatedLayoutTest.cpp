@@ -70,9 +70,10 @@ QString NameOf(const QWidget* w) {
     return path.join(QLatin1Char(' '));
 }
 
-// The size a tab asks for, which a tab bar keeps to itself.
+// The size a tab asks for, which a tab bar keeps to itself: a member pointer taken through a
+// subclass reaches it without pretending the tab bar is that subclass.
 struct TabBarSizes : QTabBar {
-    using QTabBar::tabSizeHint;
+    static constexpr QSize (QTabBar::*kTabSizeHint)(int) const = &TabBarSizes::tabSizeHint;
 };
 
 // Collects, for one shown window, every text that does not fit its control.
@@ -170,7 +171,7 @@ private:
         if (auto* tabs = qobject_cast<QTabBar*>(w))
             for (int i = 0; i < tabs->count(); ++i)
                 if (tabs->isTabVisible(i))
-                    Wider(w, tabs->tabText(i), static_cast<TabBarSizes*>(tabs)->tabSizeHint(i).width(),
+                    Wider(w, tabs->tabText(i), (tabs->*TabBarSizes::kTabSizeHint)(i).width(),
                           tabs->tabRect(i).width());
         if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEnabled())
             for (int i = 0; i < combo->count(); ++i) {
