@@ -8,6 +8,8 @@ packages=(
   # clang and its runtime (libFuzzer, sanitizers) for scripts/fuzz.sh
   clang libclang-rt-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # Qt's own texts (standard buttons and dialogs) in the interface languages
+  qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libgif-dev libimagequant-dev
   imagemagick gifsicle pngquant

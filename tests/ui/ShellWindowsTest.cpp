@@ -4,6 +4,7 @@
 #include "app/Form_FileDialog.h"
 #include "app/OrvelApplication.h"
 #include "app/SingleInstance.h"
+#include "app/ToolkitTexts.h"
 #include "base/Translation.h"
 #include "shell/Configuration.h"
 
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -181,9 +183,16 @@ TEST_F(ShellWindows, EveryLanguageChangesTheVisibleTexts) {
         EXPECT_NE(main().MOptions->title(), QStringLiteral("&Options")) << kLanguages[i].dictValue;
         EXPECT_NE(main().MIAbout->text(), QStringLiteral("&About")) << kLanguages[i].dictValue;
         EXPECT_TRUE(main().LanguageItems[i]->isChecked());
+        // Qt's own texts follow: the standard buttons of every message box and dialog.
+        EXPECT_EQ(ToolkitTextsLocale(), QLatin1String(kLanguages[i].locale));
+        QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Yes | QMessageBox::Cancel);
+        EXPECT_NE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel")) << kLanguages[i].dictValue;
     }
     main().ChooseLanguage(0);
     EXPECT_EQ(main().MOptions->title(), QStringLiteral("&Options"));
+    EXPECT_TRUE(ToolkitTextsLocale().isEmpty());
+    QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Cancel);
+    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
 }
 
 TEST(StartPackage, ChosenFromTheConfigurationAndWrittenOnClose) {

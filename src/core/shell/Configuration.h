@@ -76,17 +76,18 @@ struct TLanguage {
     const char* itemName; // the menu item's name
     const char* caption;  // the menu caption, before translation
     const char* dictValue;
+    const char* locale;   // the locale of the toolkit's own texts (standard buttons, dialogs)
 };
 inline constexpr std::array<TLanguage, 9> kLanguages = {{
-    {"England", "&English", "NoTranslate"},
-    {"BrasilianPort", "Brasilian Portuguese", "DICT_PTBR.LNG"},
-    {"Czech", "&Czech", "DICT_CZ.LNG"},
-    {"German", "&German", "DICT_GER.LNG"},
-    {"Italien", "Italiano", "DICT_ITA.LNG"},
-    {"Latvia", "&Latvia", "DICT_LAT.LNG"},
-    {"Poland", "&Polish", "DICT_POL.LNG"},
-    {"Turkey", "&Turkish", "DICT_TR.LNG"},
-    {"Hungaria", "Hungaria", "DICT_HU.LNG"},
+    {"England", "&English", "NoTranslate", "en"},
+    {"BrasilianPort", "Brasilian Portuguese", "DICT_PTBR.LNG", "pt_BR"},
+    {"Czech", "&Czech", "DICT_CZ.LNG", "cs"},
+    {"German", "&German", "DICT_GER.LNG", "de"},
+    {"Italien", "Italiano", "DICT_ITA.LNG", "it"},
+    {"Latvia", "&Latvia", "DICT_LAT.LNG", "lv"},
+    {"Poland", "&Polish", "DICT_POL.LNG", "pl"},
+    {"Turkey", "&Turkish", "DICT_TR.LNG", "tr"},
+    {"Hungaria", "Hungaria", "DICT_HU.LNG", "hu"},
 }};
 // Index into kLanguages of the language a Dict value names (compared in upper
 // case); 0 (English) for "NoTranslate" and for any name that is not ours.

@@ -2,6 +2,7 @@
 // "Options" menu that live in the per-user settings.
 #include "FormAbout.h"
 #include "FormMain.h"
+#include "ToolkitTexts.h"
 #include "shell/AppFolders.h"
 #include "shell/DesktopShell.h"
 
@@ -181,6 +182,7 @@ void TFormMain::ApplyLanguage() {
         for (auto& [translator, switchOn] : FTranslators)
             translator->SetActive(false);
         GlobalTranslator().SetActive(false);
+        UseToolkitTexts(NeedTranslate() ? AppSettings().DictionaryName : QString());
         if (!NeedTranslate()) return;
         // The file may be named in another letter case than the setting.
         const QString file = FindFileIgnoringCase(GetAppFolder(), AppSettings().DictionaryName);
