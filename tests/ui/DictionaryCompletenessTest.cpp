@@ -230,8 +230,8 @@ TEST(Dictionaries, TextListIsWhatTheProgramShows) {
     const QSet<QString> collected = CollectInterfaceTexts(&unwalked);
     ASSERT_GT(collected.size(), 200);
     // Every window is walked but those without a translator: the about box and
-    // the credits (English, with the product's name and the translators' thanks)
-    // and the overwrite question, which picks its button captions itself.
+    // the credits (their texts go through Translate() each time they show) and
+    // the overwrite question, which picks its button captions itself.
     unwalked.sort();
     EXPECT_EQ(unwalked.join(' ').toStdString(), "FileDlg FormAbout FormCredits");
     if (qEnvironmentVariableIsSet("ORVEL_WRITE_TEXT_LIST")) WriteTextList(collected.values());

@@ -13,7 +13,7 @@ namespace orvel::ui {
 
 QString ChooseCollectionToOpen(QWidget* parent) {
     QFileDialog dialog(parent, Translate(QStringLiteral("Open buttons collection")), GetDemosFolder(),
-                       QStringLiteral("Orvel Collection Library (*.bcx)"));
+                       Translate(QStringLiteral("Orvel Collection Library")) + QStringLiteral(" (*.bcx)"));
     dialog.setObjectName(QStringLiteral("OpenCollectionDialog"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("bcx"));

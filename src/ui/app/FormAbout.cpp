@@ -1,6 +1,7 @@
 #include "FormAbout.h"
 
 #include "base/BmpCodec.h"
+#include "base/Translation.h"
 #include "packages/PackageTypes.h"
 #include "shell/AppFolders.h"
 #include "shell/Configuration.h"
@@ -34,7 +35,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHin
     setFixedSize(389, 180);
     FPicture = LoadAboutPicture();
 
-    LVersion = new QLabel(QStringLiteral("Version: ") + FormatPackageVersion(kPackageVersion), this);
+    LVersion = new QLabel(this);
     LVersion->setGeometry(12, 154, 160, 16);
     LVersion->setStyleSheet(QStringLiteral("color: #404040; background: transparent;"));
 
@@ -50,7 +51,7 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHin
     ClickArea->setCursor(Qt::PointingHandCursor);
     ClickArea->installEventFilter(this);
 
-    BCredits = new QPushButton(QStringLiteral("Lang. localization co-workers..."), this);
+    BCredits = new QPushButton(this);
     BCredits->setFlat(true);
     BCredits->setGeometry(200, 152, 180, 20);
     BCredits->setCursor(Qt::PointingHandCursor);
@@ -60,6 +61,17 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHin
         accept();
     });
     SetSplashMode(false);
+    RefreshTexts();
+}
+
+void TFormAbout::RefreshTexts() {
+    LVersion->setText(Translate(QStringLiteral("Version: ")) + FormatPackageVersion(kPackageVersion));
+    BCredits->setText(Translate(QStringLiteral("Lang. localization co-workers...")));
+}
+
+void TFormAbout::showEvent(QShowEvent* event) {
+    RefreshTexts();
+    QDialog::showEvent(event);
 }
 
 void TFormAbout::SetSplashMode(bool splash) {
@@ -94,14 +106,21 @@ TFormCredits::TFormCredits(QWidget* parent) : QDialog(parent, Qt::FramelessWindo
     close->setGeometry(300 - 24, 4, 20, 20);
     close->setAutoRaise(true);
     connect(close, &QToolButton::clicked, this, &QDialog::accept);
-    auto* text = new QPlainTextEdit(this);
-    text->setReadOnly(true);
-    text->setGeometry(10, 28, 280, 132);
-    text->setPlainText(QString::fromUtf8(
-        "Thank you to everyone who brought this program to their language:\n\n"
-        "Czech, German, Latvian, Turkish, Polish, Italian, Brazilian Portuguese and Hungarian "
-        "translations were written by the translators of the Orvel community.\n\n"
-        "Want to add or improve a language? Every text lives in a DICT_*.LNG file beside the program."));
+    FText = new QPlainTextEdit(this);
+    FText->setReadOnly(true);
+    FText->setGeometry(10, 28, 280, 132);
+}
+
+void TFormCredits::showEvent(QShowEvent* event) {
+    // One dictionary entry per paragraph (a dictionary line holds no line break), each literal on
+    // one line so that the dictionary check finds it.
+    FText->setPlainText(
+        Translate(QStringLiteral("Thank you to everyone who brought this program to their language:")) +
+        QStringLiteral("\n\n") +
+        Translate(QStringLiteral("Czech, German, Latvian, Turkish, Polish, Italian, Brazilian Portuguese and Hungarian translations were written by the translators of the Orvel community.")) +
+        QStringLiteral("\n\n") +
+        Translate(QStringLiteral("Want to add or improve a language? Every text lives in a DICT_*.LNG file beside the program.")));
+    QDialog::showEvent(event);
 }
 
 } // namespace orvel::ui

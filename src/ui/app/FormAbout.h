@@ -5,6 +5,7 @@
 class QLabel;
 class QToolButton;
 class QPushButton;
+class QPlainTextEdit;
 
 namespace orvel::ui {
 
@@ -27,10 +28,14 @@ public:
     QPushButton* BCredits;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The box is made before the language is known: its texts are set each time it shows.
+    void RefreshTexts();
+
     QPixmap FPicture;
     TFormCredits* FCredits = nullptr;
 };
@@ -40,6 +45,12 @@ class TFormCredits : public QDialog {
     Q_OBJECT
 public:
     explicit TFormCredits(QWidget* parent = nullptr);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QPlainTextEdit* FText;
 };
 
 } // namespace orvel::ui

@@ -3,6 +3,7 @@
 #include "ButtonPixmap.h"
 
 #include "base/DateTime.h"
+#include "base/Translation.h"
 #include "controls/Btnimage.h"
 #include "controls/GradientArea.h"
 #include "templates/LayerTypes.h"
@@ -65,7 +66,7 @@ void TThumb::SetTemplate(TEasyButon* templ) {
         const QDateTime updated = DateTimeFromTDateTime(templ->TimeUpdated());
         const QString when = QLocale().toString(updated, QLocale::ShortFormat);
         LBChanged->setText(when);
-        LBChanged->setProperty("hint", QStringLiteral("Last updated ") + when); // a hint, never a tooltip
+        LBChanged->setProperty("hint", Translate(QStringLiteral("Last updated ")) + when); // a hint, never a tooltip
         LBDesc->setText(templ->ButtonDesc());
         LBDesc->setToolTip(templ->ButtonDesc());
         LastStage = stPasive;

@@ -215,11 +215,11 @@ void TFWizard::RefreshCollectionCaptions() {
             TThumb* thumb = FindCollectionThumb(i);
             if (!thumb) continue;
             const TEasyButon& t = *MenuButtonList.Templates(i);
-            thumb->setToolTip(QStringLiteral("Link: ") + t.URL() + QLatin1Char('\r') +
-                              QStringLiteral("Target: ") + t.TargetURL());
+            thumb->setToolTip(FTranslator->Translate(QStringLiteral("Link: ")) + t.URL() + QLatin1Char('\n') +
+                              FTranslator->Translate(QStringLiteral("Target: ")) + t.TargetURL());
             thumb->LBChanged->setText(FTranslator->Translate(QStringLiteral("Sequence")) +
                                       QStringLiteral(": ") + QString::number(i + 1));
-            thumb->LBDesc->setText(QStringLiteral("Link: ") + t.URL());
+            thumb->LBDesc->setText(FTranslator->Translate(QStringLiteral("Link: ")) + t.URL());
             thumb->LBChanged->setToolTip(thumb->LBChanged->text());
             thumb->LBDesc->setToolTip(thumb->LBDesc->text());
         }
@@ -358,7 +358,7 @@ void TFWizard::QuickChange(TQuickChange what) {
 void TFWizard::SaveCollectionClick() {
     if (MenuButtonList.Count() == 0) return;
     QFileDialog dialog(this, Translate(QStringLiteral("Save collection")), GetDemosFolder(),
-                       QStringLiteral("Orvel Collection List (*.bcx)"));
+                       Translate(QStringLiteral("Orvel Collection List")) + QStringLiteral(" (*.bcx)"));
     dialog.setObjectName(QStringLiteral("SaveCollectionDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("bcx"));

@@ -1,6 +1,7 @@
 #include "FormExportResult.h"
 
 #include "app/WindowTranslator.h"
+#include "base/Translation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,7 +87,7 @@ void TFormExportResult::AddToList(const QString& FileName) {
     const int row = SG->rowCount() - 1;
     SG->setRowCount(row + 2);
     SG->setItem(row, 0, new QTableWidgetItem(info.fileName()));
-    auto* size = new QTableWidgetItem(QString::number(info.size()) + QStringLiteral(" bytes"));
+    auto* size = new QTableWidgetItem(QString::number(info.size()) + Translate(QStringLiteral(" bytes")));
     size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SG->setItem(row, 1, size);
 }

@@ -174,7 +174,7 @@ void TFormPackageDesc::showEvent(QShowEvent* event) {
 void TFormPackageDesc::FillInfo() {
     QString templates = Translate(QStringLiteral(" Templates: ")).trimmed();
     templates.chop(1); // the colon
-    GRInfo->item(0, 0)->setText(QStringLiteral("Ver."));
+    GRInfo->item(0, 0)->setText(Translate(QStringLiteral("Ver.")));
     GRInfo->item(1, 0)->setText(templates);
     GRInfo->item(2, 0)->setText(Translate(QStringLiteral("Modified")));
 

@@ -126,7 +126,7 @@ void SavePackageAs(TFormMain& main, TFormPackageDesc& dialog) {
     if (file.isEmpty()) return;
     if (QFileInfo::exists(file)) {
         Messages().showMessage(Translate(QStringLiteral("Can not create package file")),
-                               QStringLiteral("Package ") + QFileInfo(file).fileName() +
+                               Translate(QStringLiteral("Package ")) + QFileInfo(file).fileName() +
                                    Translate(QStringLiteral(" allready exist or file name is not valid!")),
                                UserMessages::Icon::Error);
         return;

@@ -299,9 +299,9 @@ bool TFormPAckageSave::SaveTemplate() {
                 created.AddTemplate(std::move(copy));
                 QDir().mkpath(GetPackagesFolder());
                 if (!created.SavePackageToFile(file, false)) {
-                    Messages().showMessage(QStringLiteral("Can not create package file"),
-                                           QStringLiteral("Package ") + typed + QStringLiteral(".bpk") +
-                                               QStringLiteral(" - file name not valid or disc error !"),
+                    Messages().showMessage(Translate(QStringLiteral("Can not create package file")),
+                                           Translate(QStringLiteral("Package ")) + typed + QStringLiteral(".bpk") +
+                                               Translate(QStringLiteral(" - file name not valid or disc error !")),
                                            UserMessages::Icon::Error);
                     return false;
                 }
