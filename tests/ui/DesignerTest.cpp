@@ -107,6 +107,14 @@ TEST_F(Designer, EachModeShowsItsPagesCaptionAndActivePage) {
             EXPECT_EQ(wizard->PG->isTabVisible(pgMenu), e.menuPage) << e.name;
             EXPECT_EQ(wizard->PG->currentIndex(), e.page) << e.name;
             EXPECT_EQ(wizard->windowTitle(), e.caption) << e.name;
+            // Ctrl+Tab and Ctrl+Shift+Tab go round the shown pages only.
+            for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::ControlModifier),
+                                                    Qt::ControlModifier | Qt::ShiftModifier})
+                for (int i = 0; i < wizard->PG->count(); ++i) {
+                    QTest::keyClick(wizard->PG, Qt::Key_Tab, modifiers);
+                    EXPECT_TRUE(wizard->PG->isTabVisible(wizard->PG->currentIndex()))
+                        << e.name << " reached hidden page " << wizard->PG->currentIndex();
+                }
             checked = true;
         });
         EXPECT_TRUE(checked) << e.name;

@@ -316,7 +316,7 @@ TEST_F(PackageSaveWizard, AnUnreadableTargetIsNotWrittenOver) {
     EXPECT_EQ(QFileInfo(sandbox.path("Packages/Beta.bpk")).size(), 100);
 }
 
-TEST_F(PackageSaveWizard, AFailedNewPackageSaysSoUntranslated) {
+TEST_F(PackageSaveWizard, AFailedNewPackageSaysSo) {
     // The packages folder is a file: nothing can be created in it.
     QDir(sandbox.path(".")).rmdir(QStringLiteral("Packages"));
     QFile blocker(sandbox.path("Packages"));

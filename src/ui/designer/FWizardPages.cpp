@@ -11,6 +11,7 @@
 #include "WizardTabBar.h"
 #include "controls/Btnimage.h"
 #include "controls/EditExNQ.h"
+#include "controls/ShownPagesPaging.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -58,6 +59,7 @@ QPushButton* CopyButton(QWidget* parent, const QString& hint) {
 
 void TFWizard::BuildPages() {
     PG = new TWizardTabs(this);
+    PageOnlyThroughShownTabs(PG);
     auto page = [this](TWizardPage index, const char* caption) {
         auto* w = new QWidget;
         PG->insertTab(int(index), w, QString::fromLatin1(caption));

@@ -3,6 +3,7 @@
 #include "FWizard.h"
 #include "app/WindowTranslator.h"
 #include "templates/LayerTypes.h"
+#include "controls/ShownPagesPaging.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -45,6 +46,7 @@ TFormQuickParams::TFormQuickParams(QWidget* parent)
     : QDialog(parent), FTranslator(new TWindowTranslator(this)) {
     setObjectName(QStringLiteral("FormQuickParams"));
     PageControl = new QTabWidget(this);
+    PageOnlyThroughShownTabs(PageControl);
     QPalette black = PageControl->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     PageControl->setPalette(black);

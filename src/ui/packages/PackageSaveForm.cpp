@@ -9,6 +9,7 @@
 #include "designer/FWizard.h"
 #include "shell/AppFolders.h"
 #include "shell/Configuration.h"
+#include "controls/ShownPagesPaging.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -95,6 +96,7 @@ TFormPAckageSave::TFormPAckageSave(TFormMain& main)
     resize(396, 322);
 
     PG = new TSaveWizardTabs(this);
+    PageOnlyThroughShownTabs(PG);
     Page1 = new QWidget;
     auto* row1 = new QHBoxLayout(Page1);
     auto* descColumn = new QVBoxLayout;
