@@ -26,6 +26,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -347,4 +350,23 @@ TEST_F(Designer, MaterialLoadsServeBothStagesAndSizesMustMatch) {
     EXPECT_FALSE(wizard->IsActiveMaterialLoaded());
     EXPECT_FALSE(wizard->CHBTransparent->isEnabled()); // both materials are needed again
     EXPECT_EQ(t.Width(), 120);
+}
+
+TEST_F(Designer, FitsAScreenNarrowerThanItsPagesAndScrollsThem) {
+    // The offscreen screen (800 x 600) is narrower than the two stages side by side.
+    wizard->SetTemplateButton(Sample());
+    bool checked = false;
+    OpenAndLook([this] { wizard->CreateMYButton(); }, [&] {
+        const QRect screen = wizard->screen()->availableGeometry();
+        EXPECT_LE(wizard->width(), screen.width());
+        EXPECT_LE(wizard->height(), screen.height());
+        QWidget* text = wizard->Pages[pgYourText];
+        // The page keeps its full size and scrolls instead of squeezing its controls.
+        EXPECT_GE(text->width(), text->minimumSizeHint().width());
+        auto* area = qobject_cast<QScrollArea*>(wizard->PG->currentWidget());
+        ASSERT_NE(area, nullptr);
+        EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+        checked = true;
+    });
+    EXPECT_TRUE(checked);
 }

@@ -12,6 +12,7 @@
 #include "app/WindowTranslator.h"
 #include "controls/Btnimage.h"
 #include "controls/EditExNQ.h"
+#include "controls/ScrollablePages.h"
 #include "shell/Configuration.h"
 
 #include <QBuffer>
@@ -151,6 +152,7 @@ void TFWizard::showEvent(QShowEvent* event) {
     TranslatedTxtYourFinalButton = FTranslator->Translate(QStringLiteral("Your final button"));
     SetPreviewStage(PreviewStage());
     FRTextPasive->EDText->setFocus();
+    FitPagesToScreen(this, PG);
     QDialog::showEvent(event);
 }
 

@@ -11,6 +11,7 @@
 #include "WizardTabBar.h"
 #include "controls/Btnimage.h"
 #include "controls/EditExNQ.h"
+#include "controls/ScrollablePages.h"
 #include "controls/ShownPagesPaging.h"
 
 #include <QButtonGroup>
@@ -61,8 +62,7 @@ void TFWizard::BuildPages() {
     PG = new TWizardTabs(this);
     PageOnlyThroughShownTabs(PG);
     auto page = [this](TWizardPage index, const char* caption) {
-        auto* w = new QWidget;
-        PG->insertTab(int(index), w, QString::fromLatin1(caption));
+        QWidget* w = InsertScrollablePage(PG, int(index), QString::fromLatin1(caption));
         Pages[size_t(index)] = w;
         return w;
     };
