@@ -88,12 +88,13 @@ public:
             if (window->layout()) window->layout()->activate();
             QApplication::processEvents();
         }
-        // The screen the layouts are made for; the designer is the widest window.
-        if (window->width() > 1280 || window->height() > 1024)
+        // The smallest screen the windows are made for: what a window cannot give up must fit it.
+        const QSize least = window->minimumSizeHint().expandedTo(window->minimumSize());
+        if (least.width() > 1024 || least.height() > 768)
             Report(window, QString(),
-                   QStringLiteral("window %1x%2 does not fit a 1280x1024 screen")
-                       .arg(window->width())
-                       .arg(window->height()));
+                   QStringLiteral("window needs %1x%2, more than a 1024x768 screen")
+                       .arg(least.width())
+                       .arg(least.height()));
         if (window->layout() && !window->layout()->isEmpty()) {
             const QSize need = window->layout()->totalMinimumSize();
             if (window->width() < need.width() || window->height() < need.height())
