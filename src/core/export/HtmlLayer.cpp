@@ -126,7 +126,8 @@ QString TemplatePath(const QString& templatesFolder, const QString& fileName) {
 
 TTemplateDefinitions LoadTemplateDefinitions(const QString& templatesFolder) {
     TTemplateDefinitions definitions;
-    const TIniFile ini(QDir(templatesFolder).filePath(QStringLiteral("TemplateDef.ini")));
+    // Up to 1200 keys are asked for: the file is read once.
+    const TIniSnapshot ini(TIniFile(QDir(templatesFolder).filePath(QStringLiteral("TemplateDef.ini"))));
     const struct {
         const char* section;
         THtmlLayerType type;

@@ -53,6 +53,7 @@ bool TIniFile::ReadLines(QStringList& lines, bool* utf8) const {
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
+    if (key.isEmpty()) return defaultValue; // comments and other lines have no key either
     bool inSection = false;
     QStringList lines;
     ReadLines(lines);
@@ -65,6 +66,39 @@ QString TIniFile::ReadString(const QString& section, const QString& key, const Q
         }
     }
     return defaultValue;
+}
+
+namespace {
+
+QString SnapshotKey(const QString& section, const QString& key) {
+    return section.toCaseFolded() + QLatin1Char('\n') + key.toCaseFolded();
+}
+
+} // namespace
+
+TIniSnapshot::TIniSnapshot(const TIniFile& ini) {
+    QStringList lines;
+    ini.ReadLines(lines); // a file that cannot be read whole reads as empty, as in TIniFile
+    QString section;
+    bool inSection = false;
+    for (const QString& line : lines) {
+        const QString trimmed = line.trimmed();
+        if (IsSectionLine(trimmed)) {
+            section = SectionName(trimmed);
+            inSection = true;
+            continue;
+        }
+        const QString key = KeyOf(trimmed);
+        if (!inSection || key.isEmpty()) continue;
+        // The first line of a key answers, however often the section or the key repeats.
+        const QString name = SnapshotKey(section, key);
+        if (!FValues.contains(name)) FValues.insert(name, trimmed.mid(trimmed.indexOf(QLatin1Char('=')) + 1).trimmed());
+    }
+}
+
+QString TIniSnapshot::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
+    if (key.isEmpty()) return defaultValue;
+    return FValues.value(SnapshotKey(section, key), defaultValue);
 }
 
 int TIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -29,9 +30,23 @@ public:
     bool readable() const;
 
 private:
+    friend class TIniSnapshot;
     // The file's lines; false when it exists but cannot be read whole.
     bool ReadLines(QStringList& lines, bool* utf8 = nullptr) const;
     QString FFileName;
+};
+
+// The values of an ini file read once, for a reader that asks for hundreds of
+// keys (each TIniFile::ReadString reads the whole file again). Answers as
+// TIniFile::ReadString would have at the moment the snapshot was taken.
+class TIniSnapshot {
+public:
+    explicit TIniSnapshot(const TIniFile& ini);
+
+    QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
+
+private:
+    QHash<QString, QString> FValues; // "section\nkey", both case-folded -> the first value given
 };
 
 } // namespace orvel

@@ -103,6 +103,22 @@ TEST_F(AppFolderTest, IniWritesKeepTheRestOfTheFile) {
     EXPECT_FALSE(TIniFile(dir.path()).WriteString("A", "b", "c")); // a folder is no file
 }
 
+TEST_F(AppFolderTest, IniSnapshotAnswersAsTheFileDoes) {
+    const QString path = inApp("snap.ini");
+    WriteAll(path, "orphan=1\r\n[Normal]\r\nFile1 = a.html \r\n; File2=commented\r\nname1=First\r\n"
+                   "NAME1=Second\r\nnot a key\r\n=nokey\r\n[TAB]\r\nFile1=t.html\r\n[normal]\r\nFile1=again\r\n"
+                   "File3=x=y\r\n[ Spaced ]\r\nk=v\r\n");
+    const TIniFile ini(path);
+    const TIniSnapshot snapshot(ini);
+    const char* const keys[][2] = {{"NORMAL", "file1"}, {"Normal", "File2"}, {"normal", "Name1"}, {"Tab", "FILE1"},
+                                   {"normal", "File3"}, {"Spaced", "k"}, {"", "orphan"}, {"Missing", "File1"},
+                                   {"Normal", "not a key"}, {"Normal", ""}};
+    for (const auto& [section, key] : keys)
+        EXPECT_EQ(snapshot.ReadString(section, key, "-"), ini.ReadString(section, key, "-")) << section << "/" << key;
+    EXPECT_EQ(snapshot.ReadString("normal", "file1", "-"), QStringLiteral("a.html"));
+    EXPECT_EQ(snapshot.ReadString("normal", "file3", "-"), QStringLiteral("x=y"));
+}
+
 TEST_F(AppFolderTest, UserSettingsBooleansAndFirstRunLanguage) {
     TUserSettings settings(inApp("user.ini"));
     const TConfiguration defaults = LoadConfiguration(settings);
