@@ -2,6 +2,7 @@
 // (a file size limit on the program, as a full disk does) leaves the old file
 // whole, and the user is told in one line on stderr with exit code 1.
 #include <gtest/gtest.h>
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,16 +33,8 @@ Result CliWithFileLimit(const QStringList& args, rlim_t maxFileBytes) {
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardError()};
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using orvel::test::ReadAll;
+using orvel::test::WriteAll;
 
 TEST(CliSafeWrite, AFailedWriteKeepsTheOldFileAndTellsTheUser) {
     QTemporaryDir dir;

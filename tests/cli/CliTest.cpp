@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,10 +27,7 @@ ProcessResult Execute(const QString& program, const QStringList& args) {
 
 ProcessResult Cli(const QStringList& args) { return Execute(QStringLiteral(ORVEL_CLI), args); }
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using orvel::test::ReadAll;
 
 class CommandLine : public ::testing::Test {
 protected:

@@ -1,6 +1,7 @@
 // orvel-cli export and render, run as a user runs them; animated exports are
 // also read back by ImageMagick, a decoder that is not ours, where installed.
 #include "packages/PackageTypes.h"
+#include "TestSupport.h"
 #include "templates/GifFile.h"
 #include "templates/GifWriter.h"
 
@@ -35,10 +36,7 @@ Outcome Cli(const QStringList& args) {
     return Execute(QStringLiteral(ORVEL_CLI), args);
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using orvel::test::ReadAll;
 
 constexpr TColor kRed = RGB(255, 0, 0), kGreen = RGB(0, 200, 0), kBlue = RGB(0, 0, 255);
 

@@ -1,5 +1,6 @@
 // orvel-cli menu and the export of saved collections, run as a user runs them.
 #include "packages/PackageTypes.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,10 +27,7 @@ Outcome Cli(const QStringList& args) {
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using orvel::test::ReadAll;
 
 class MenuCommand : public ::testing::Test {
 protected:

@@ -1,6 +1,9 @@
 #include "TestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace orvel::test {
@@ -12,6 +15,18 @@ QString SharedFixture(const QString& relativePath) {
 
 QString TestFixture(const QString& relativePath) {
     return QDir(QStringLiteral(ORVEL_TEST_FIXTURES)).filePath(relativePath);
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 RecordingMessages::RecordingMessages(Answer answer) : FAnswer(answer) { SetMessages(this); }

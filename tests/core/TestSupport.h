@@ -2,6 +2,7 @@
 
 #include "base/UserMessages.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -13,6 +14,11 @@ namespace orvel::test {
 QString SharedFixture(const QString& relativePath);
 // Path of a file in tests/fixtures.
 QString TestFixture(const QString& relativePath);
+
+// The whole file, or nothing when it cannot be read.
+QByteArray ReadAll(const QString& path);
+// Writes `bytes` as the whole file, making its folder first; a failure fails the test.
+void WriteAll(const QString& path, const QByteArray& bytes);
 
 // Records every message and question while it lives; answers questions with `answer`.
 class RecordingMessages final : public UserMessages {

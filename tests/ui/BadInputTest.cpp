@@ -20,8 +20,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <csignal>
@@ -30,22 +28,14 @@
 using namespace orvel;
 using namespace orvel::ui;
 using orvel::test::AppSandbox;
+using orvel::test::ChooseInNextFileDialog;
 using orvel::test::RecordingMessages;
 using orvel::test::WithNextModal;
 
 namespace {
 
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using orvel::test::WriteAll;
+using orvel::test::ReadAll;
 
 std::unique_ptr<TEasyButon> Sample(int i) {
     return sample::MakeSampleTemplate(QStringLiteral("T%1").arg(i), QStringLiteral("Go %1").arg(i),
@@ -59,21 +49,6 @@ QByteArray SoundPackageBytes(const QString& path, int templates, bool collection
     QDir().mkpath(QFileInfo(path).absolutePath());
     EXPECT_TRUE(collection ? SaveCollectionFile(package, path) : package.SavePackageToFile(path, false));
     return ReadAll(path);
-}
-
-// Answers the next open dialog with `path`, as a user types it.
-void ChooseInNextDialog(const QString& path) {
-    WithNextModal([path](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        auto* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-        if (!edit) {
-            ADD_FAILURE() << "no file dialog";
-            static_cast<QDialog*>(modal)->reject();
-            return;
-        }
-        edit->setText(path);
-        static_cast<QDialog*>(dialog)->accept(); // public in QDialog
-    });
 }
 
 int Row(const QListWidget& list, const QString& name) {
@@ -209,11 +184,11 @@ TEST_F(BadInput, DamagedPicturesAreRefusedAsMaterialAndSymbolPicture) {
 
     RecordingMessages messages;
     const auto loadMaterial = [&](TStage stage, const QString& file) {
-        ChooseInNextDialog(file);
+        ChooseInNextFileDialog(file);
         stage == stActive ? designer.LoadActiveMaterialClick() : designer.LoadBaseMaterialClick();
     };
     const auto loadPicture = [&](TStage stage, const QString& file) {
-        ChooseInNextDialog(file);
+        ChooseInNextFileDialog(file);
         (stage == stActive ? designer.FRPictureActive : designer.FRPicturePasive)->SBloadBaseBitmapClick();
     };
     const auto expectRefused = [&messages] {

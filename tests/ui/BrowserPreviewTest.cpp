@@ -24,10 +24,7 @@ using orvel::test::WithNextModal;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using orvel::test::ReadAll;
 
 // The main window over one package of two templates; previews go to a
 // temporary folder of the test and "open" in a recording stand-in browser.

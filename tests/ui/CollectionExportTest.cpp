@@ -118,8 +118,9 @@ TEST(CollectionExport, DesignerAndCommandLineWriteTheSameMenu) {
     ASSERT_EQ(fromMenu.keys(), fromWizard.keys());
     EXPECT_EQ(fromMenu.value(QStringLiteral("Sample.html")), fromWizard.value(QStringLiteral("Sample.html")));
     for (const QString& name : fromWizard.keys())
-        if (name.endsWith(QLatin1String(".gif")))
+        if (name.endsWith(QLatin1String(".gif"))) {
             EXPECT_EQ(QImage::fromData(fromMenu.value(name)).size(),
                       QImage::fromData(fromWizard.value(name)).size())
                 << name.toStdString();
+        }
 }

@@ -26,7 +26,6 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -86,20 +85,6 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButton
     QMouseEvent event(type, QPointF(local), QPointF(widget->mapToGlobal(local)), button, buttons,
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
-}
-
-// Types `path` into a file dialog and confirms it, as a user would. Anything
-// else closes the dialog, so that the test fails instead of waiting.
-void ChooseFile(QWidget* modal, const QString& path) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    auto* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-    if (!edit) {
-        ADD_FAILURE() << "no file dialog";
-        static_cast<QDialog*>(modal)->reject();
-        return;
-    }
-    edit->setText(path);
-    static_cast<QDialog*>(dialog)->accept();
 }
 
 bool OnlyBlackAndWhite(const QImage& image) {
@@ -436,7 +421,7 @@ TEST(MaterialFrame, ExportOnlyInSMode) {
 
     frame.SetImage(Bitmap(7, 5, RGB(9, 8, 7)));
     const QString target = sandbox.path(QStringLiteral("exported.bmp"));
-    orvel::test::WithNextModal([target](QWidget* modal) { ChooseFile(modal, target); });
+    orvel::test::ChooseInNextFileDialog(target);
     frame.SBExportClick();
     Bitmap written;
     bool animated = false, canBeTransparent = false;
@@ -648,7 +633,7 @@ TEST(PictureFrame, LoadDialogStartsInClipArtAndReportsOnlyRealAttempts) {
     EXPECT_EQ(loaded.count(), 0);
 
     const QString file = MakePng(sandbox, QStringLiteral("chosen"), 8, 8);
-    orvel::test::WithNextModal([file](QWidget* modal) { ChooseFile(modal, file); });
+    orvel::test::ChooseInNextFileDialog(file);
     frame.SBloadBaseBitmapClick();
     EXPECT_EQ(loaded.count(), 1);
     EXPECT_EQ(frame.LoadedFile, file);

@@ -36,10 +36,7 @@ using orvel::test::WithNextModal;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using orvel::test::ReadAll;
 
 // The application's windows over a sandbox with the shipped menu templates,
 // and the export wizard set up for `count` buttons of a collection (or one).
@@ -174,7 +171,9 @@ TEST_F(ExportWizard, FormatSettingsColourReductionAndAnimationOptions) {
     for (const auto& f : formats) {
         wizard->RGFormat->button(f.format)->click();
         EXPECT_EQ(wizard->PGFormat->isVisible(), f.tabShown) << f.label;
-        if (f.tabShown) EXPECT_EQ(wizard->FormatTab->text(), QString::fromUtf8(f.tab));
+        if (f.tabShown) {
+            EXPECT_EQ(wizard->FormatTab->text(), QString::fromUtf8(f.tab));
+        }
         EXPECT_EQ(wizard->LBExtension->text(), QString::fromUtf8(f.label));
     }
     const int bits[] = {3, 4, 5, 6, 7, 8, 9}; // "8" ... "256", "Netscape 216"

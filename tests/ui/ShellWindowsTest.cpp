@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -193,6 +194,13 @@ TEST_F(ShellWindows, EveryLanguageChangesTheVisibleTexts) {
     EXPECT_TRUE(ToolkitTextsLocale().isEmpty());
     QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Cancel"));
+}
+
+TEST_F(ShellWindows, WithoutItsDictionaryALanguageLeavesQtsTextsInEnglishToo) {
+    ASSERT_TRUE(QFile::remove(sandbox.path(QStringLiteral("DICT_GER.LNG"))));
+    main().ChooseLanguage(IndexOf("German"));
+    EXPECT_EQ(main().MOptions->title(), QStringLiteral("&Options"));
+    EXPECT_TRUE(ToolkitTextsLocale().isEmpty());
 }
 
 TEST(StartPackage, ChosenFromTheConfigurationAndWrittenOnClose) {

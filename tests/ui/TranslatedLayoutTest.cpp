@@ -95,16 +95,7 @@ public:
                    QStringLiteral("window needs %1x%2, more than a 1024x768 screen")
                        .arg(least.width())
                        .arg(least.height()));
-        if (window->layout() && !window->layout()->isEmpty()) {
-            const QSize need = window->layout()->totalMinimumSize();
-            if (window->width() < need.width() || window->height() < need.height())
-                Report(window, QString(),
-                       QStringLiteral("window %1x%2 is smaller than its layout's %3x%4")
-                           .arg(window->width())
-                           .arg(window->height())
-                           .arg(need.width())
-                           .arg(need.height()));
-        }
+        ReportSqueezedLayout(window);
         Walk(window);
     }
 
@@ -113,6 +104,19 @@ private:
         const QString line =
             QStringLiteral("%1 %2: %3 \"%4\" %5").arg(FLanguage, FWindow, NameOf(w), text, why);
         if (!FReport.contains(line)) FReport << line;
+    }
+
+    // A window or control whose layout needs more room than it got squeezes its children.
+    void ReportSqueezedLayout(const QWidget* w) {
+        if (!w->layout() || w->layout()->isEmpty()) return;
+        const QSize need = w->layout()->totalMinimumSize();
+        if (w->width() < need.width() || w->height() < need.height())
+            Report(w, QString(),
+                   QStringLiteral("is %1x%2, its layout needs %3x%4")
+                       .arg(w->width())
+                       .arg(w->height())
+                       .arg(need.width())
+                       .arg(need.height()));
     }
 
     void Wider(const QWidget* w, const QString& text, int need, int room) {
@@ -192,19 +196,10 @@ private:
                           QFontMetrics(table->horizontalHeader()->font()).horizontalAdvance(header->text()) +
                               8,
                           table->columnWidth(i));
-        // A control whose layout needs more room than it got squeezes its children.
-        if (w->layout() && !w->layout()->isEmpty() && !qobject_cast<QStatusBar*>(w) &&
-            !qobject_cast<QTabWidget*>(w->parentWidget()) &&
-            !qobject_cast<QStackedWidget*>(w->parentWidget())) {
-            const QSize need = w->layout()->totalMinimumSize();
-            if (w->width() < need.width() || w->height() < need.height())
-                Report(w, QString(),
-                       QStringLiteral("is %1x%2, its layout needs %3x%4")
-                           .arg(w->width())
-                           .arg(w->height())
-                           .arg(need.width())
-                           .arg(need.height()));
-        }
+        // Pages of tab and stacked widgets are sized by their container; the status bar lays out its own way.
+        if (!qobject_cast<QStatusBar*>(w) && !qobject_cast<QTabWidget*>(w->parentWidget()) &&
+            !qobject_cast<QStackedWidget*>(w->parentWidget()))
+            ReportSqueezedLayout(w);
     }
 
     QString FLanguage;

@@ -3,9 +3,13 @@
 #include "shell/Configuration.h"
 #include "shell/Translate_NQ.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace orvel::test {
@@ -26,6 +30,20 @@ void WithNextModal(std::function<void(QWidget*)> action, int timeoutMs) {
         }
     });
     timer->start(20);
+}
+
+void ChooseInNextFileDialog(const QString& path) {
+    WithNextModal([path](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* edit = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!edit) {
+            ADD_FAILURE() << "no file dialog";
+            static_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        edit->setText(path);
+        static_cast<QDialog*>(dialog)->accept(); // public in QDialog
+    });
 }
 
 QString DataFolder() {

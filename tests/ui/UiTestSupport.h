@@ -10,6 +10,10 @@ namespace orvel::test {
 // Acts on the next modal window once it is shown (polls until it appears; a busy
 // machine may take seconds to show a window, so the wait is generous).
 void WithNextModal(std::function<void(QWidget* modal)> action, int timeoutMs = 30000);
+// Answers the next modal window, a file dialog, with `path` typed into its name
+// line, as a user would. Anything else is closed, so that the test fails
+// instead of waiting.
+void ChooseInNextFileDialog(const QString& path);
 
 // A private application folder (with the shipped dictionaries) and settings
 // file for one test; resets the process-wide settings and translator.

@@ -52,22 +52,6 @@ bool TIniFile::ReadLines(QStringList& lines, bool* utf8) const {
     return true;
 }
 
-QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
-    if (key.isEmpty()) return defaultValue; // comments and other lines have no key either
-    bool inSection = false;
-    QStringList lines;
-    ReadLines(lines);
-    for (const QString& line : lines) {
-        const QString trimmed = line.trimmed();
-        if (IsSectionLine(trimmed)) {
-            inSection = SameName(SectionName(trimmed), section);
-        } else if (inSection && SameName(KeyOf(trimmed), key)) {
-            return trimmed.mid(trimmed.indexOf(QLatin1Char('=')) + 1).trimmed();
-        }
-    }
-    return defaultValue;
-}
-
 namespace {
 
 QString SnapshotKey(const QString& section, const QString& key) {
@@ -78,7 +62,7 @@ QString SnapshotKey(const QString& section, const QString& key) {
 
 TIniSnapshot::TIniSnapshot(const TIniFile& ini) {
     QStringList lines;
-    ini.ReadLines(lines); // a file that cannot be read whole reads as empty, as in TIniFile
+    ini.ReadLines(lines); // a file that cannot be read whole reads as empty
     QString section;
     bool inSection = false;
     for (const QString& line : lines) {
@@ -90,15 +74,20 @@ TIniSnapshot::TIniSnapshot(const TIniFile& ini) {
         }
         const QString key = KeyOf(trimmed);
         if (!inSection || key.isEmpty()) continue;
-        // The first line of a key answers, however often the section or the key repeats.
+        // The first line of a key answers, however often the section or the key repeats;
+        // comments and lines without "=" have no key.
         const QString name = SnapshotKey(section, key);
         if (!FValues.contains(name)) FValues.insert(name, trimmed.mid(trimmed.indexOf(QLatin1Char('=')) + 1).trimmed());
     }
 }
 
 QString TIniSnapshot::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
-    if (key.isEmpty()) return defaultValue;
-    return FValues.value(SnapshotKey(section, key), defaultValue);
+    return FValues.value(SnapshotKey(section, key), defaultValue); // no stored key is empty
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
+    // Read afresh on every call, so that a value another program wrote meanwhile is seen.
+    return TIniSnapshot(*this).ReadString(section, key, defaultValue);
 }
 
 int TIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {

@@ -37,8 +37,8 @@ private:
 };
 
 // The values of an ini file read once, for a reader that asks for hundreds of
-// keys (each TIniFile::ReadString reads the whole file again). Answers as
-// TIniFile::ReadString would have at the moment the snapshot was taken.
+// keys (each TIniFile::ReadString reads the whole file again through one).
+// Section and key names compare without regard to letter case.
 class TIniSnapshot {
 public:
     explicit TIniSnapshot(const TIniFile& ini);

@@ -61,7 +61,6 @@ TFormAbout::TFormAbout(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHin
         accept();
     });
     SetSplashMode(false);
-    RefreshTexts();
 }
 
 void TFormAbout::RefreshTexts() {

@@ -139,7 +139,8 @@ private:
     void BuildToolbar();
     void BuildMenus();
     QAction* AddCommandItem(QMenu* menu, const QString& caption, TMainCommand command, bool mainItem = true);
-    void ApplyLanguage();
+    // Switches every translator to the chosen dictionary; false when the interface stays English.
+    bool ApplyLanguage();
     // The status bar's texts in the language now in force.
     void RefreshStatusTexts();
     void LoadConfigurationIntoMenus();

@@ -172,30 +172,33 @@ void TFormMain::RegisterTranslator(TWindowTranslator* translator, bool switchOnA
 }
 
 void TFormMain::ResetLanguage() {
-    ApplyLanguage();
+    const bool translated = ApplyLanguage();
+    // Qt's own texts speak the language of our texts: English when the dictionary could not be read.
+    UseToolkitTexts(translated ? AppSettings().DictionaryName : QString());
     // The status texts are made in code, not walked by the translator.
     RefreshStatusTexts();
 }
 
-void TFormMain::ApplyLanguage() {
+bool TFormMain::ApplyLanguage() {
     try {
         for (auto& [translator, switchOn] : FTranslators)
             translator->SetActive(false);
         GlobalTranslator().SetActive(false);
-        UseToolkitTexts(NeedTranslate() ? AppSettings().DictionaryName : QString());
-        if (!NeedTranslate()) return;
+        if (!NeedTranslate()) return false;
         // The file may be named in another letter case than the setting.
         const QString file = FindFileIgnoringCase(GetAppFolder(), AppSettings().DictionaryName);
         TDictionary dictionary;
-        if (file.isEmpty() || !dictionary.LoadFromFile(file)) return; // everything stays in English
+        if (file.isEmpty() || !dictionary.LoadFromFile(file)) return false; // everything stays in English
         for (auto& [translator, switchOn] : FTranslators)
             translator->SetDictionary(dictionary);
         GlobalTranslator().SetDictionary(dictionary);
         for (auto& [translator, switchOn] : FTranslators)
             if (switchOn) translator->SetActive(true);
         GlobalTranslator().SetActive(true);
+        return true;
     } catch (...) {
         // A failed switch leaves the texts as far as it got.
+        return false;
     }
 }
 

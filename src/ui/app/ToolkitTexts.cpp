@@ -24,26 +24,25 @@ ToolkitTranslation& Current() {
 
 } // namespace
 
-bool UseToolkitTexts(const QString& dictionaryName) {
+void UseToolkitTexts(const QString& dictionaryName) {
     ToolkitTranslation& current = Current();
     const int index = LanguageIndexForDict(dictionaryName);
     const QString locale = index > 0 ? QLatin1String(kLanguages[size_t(index)].locale) : QString();
-    if (locale == current.locale) return current.translator != nullptr;
+    if (locale == current.locale) return;
 
     if (current.translator) QCoreApplication::removeTranslator(current.translator.get());
     current.translator.reset();
     current.locale.clear();
-    if (locale.isEmpty()) return false;
+    if (locale.isEmpty()) return;
 
     auto translator = std::make_unique<QTranslator>();
     // qtbase_xx holds the texts of the widgets and dialogs we use.
     if (!translator->load(QStringLiteral("qtbase_") + locale,
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        return false;
+        return;
     QCoreApplication::installTranslator(translator.get());
     current.translator = std::move(translator);
     current.locale = locale;
-    return true;
 }
 
 QString ToolkitTextsLocale() {

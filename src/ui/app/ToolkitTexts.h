@@ -10,8 +10,8 @@ namespace orvel::ui {
 // can. Loads the translation of the toolkit for the interface language that
 // `dictionaryName` (a Dict value such as "DICT_GER.LNG") names, replacing the
 // one in use; English, an unknown name or a missing translation file leaves
-// Qt's English texts. Returns whether a translation is now in use.
-bool UseToolkitTexts(const QString& dictionaryName);
+// Qt's English texts.
+void UseToolkitTexts(const QString& dictionaryName);
 
 // The locale whose toolkit texts are in use ("de", "pt_BR"), empty for English.
 QString ToolkitTextsLocale();

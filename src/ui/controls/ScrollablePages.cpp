@@ -16,6 +16,17 @@ namespace {
 constexpr int kFrameWidth = 16;
 constexpr int kFrameHeight = 48;
 
+// Lays `window` out again after its pages' minimum sizes changed. Hidden pages
+// do not tell their parents that their size changed: without this the
+// window's layout would keep the page control's old minimum.
+void Relayout(QWidget* window, QTabWidget* pages) {
+    pages->updateGeometry();
+    if (QLayout* layout = window->layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
 } // namespace
 
 QWidget* InsertScrollablePage(QTabWidget* pages, int index, const QString& caption) {
@@ -39,11 +50,7 @@ void FitPagesToScreen(QWidget* window, QTabWidget* pages) {
             area->setMinimumSize(full);
             areas.emplace_back(area, full);
         }
-    pages->updateGeometry();
-    if (QLayout* layout = window->layout()) {
-        layout->invalidate();
-        layout->activate();
-    }
+    Relayout(window, pages);
     const QScreen* screen = window->screen();
     if (!screen || areas.empty()) return;
     const QSize room = screen->availableGeometry().size() - QSize(kFrameWidth, kFrameHeight);
@@ -53,13 +60,7 @@ void FitPagesToScreen(QWidget* window, QTabWidget* pages) {
     if (overWidth == 0 && overHeight == 0) return;
     for (auto& [area, full] : areas)
         area->setMinimumSize(std::max(0, full.width() - overWidth), std::max(0, full.height() - overHeight));
-    // Hidden pages do not tell their parents that their size changed: the window's layout would keep
-    // the page control's old minimum.
-    pages->updateGeometry();
-    if (QLayout* layout = window->layout()) {
-        layout->invalidate();
-        layout->activate();
-    }
+    Relayout(window, pages);
     window->resize(window->size().boundedTo(room).expandedTo(window->minimumSizeHint()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/CodePage.h"
+#include "TestSupport.h"
 #include "export/HTMLFunc.h"
 #include "shell/Configuration.h"
 
@@ -12,17 +13,8 @@
 
 namespace orvel::test {
 
-inline QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline void WriteAll(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using orvel::test::ReadAll;
+using orvel::test::WriteAll;
 
 // An application folder of its own (with ovcfg.ini for the region) and a
 // template written from text; Run fills it and gives back the page's lines.

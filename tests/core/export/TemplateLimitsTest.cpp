@@ -2,6 +2,7 @@
 // beyond its limit is not read, and TemplateDef.ini cannot send the reader to
 // files outside the templates folder.
 #include "export/HTMLFunc.h"
+#include "TestSupport.h"
 #include "export/HtmlLayer.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,7 @@
 namespace orvel {
 namespace {
 
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using orvel::test::WriteAll;
 
 TEST(TemplateLimits, TemplateFileBeyondTheLimitIsNotRead) {
     QTemporaryDir dir;

@@ -24,10 +24,7 @@ std::unique_ptr<TEasyButon> Button(const QString& caption, TColor material) {
     return t;
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using orvel::test::ReadAll;
 
 } // namespace
 

@@ -23,16 +23,8 @@ std::unique_ptr<TEasyButon> Named(const QString& name, double updated = 1.0) {
     return t;
 }
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using orvel::test::ReadAll;
+using orvel::test::WriteAll;
 
 int32_t IntAt(const QByteArray& bytes, qsizetype offset) {
     int32_t v;

@@ -24,10 +24,7 @@
 namespace orvel {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using orvel::test::ReadAll;
 
 bool WriteAll(const QString& path, const QByteArray& bytes) {
     QFile f(path);

@@ -1,6 +1,7 @@
 // Limits on the settings and dictionary files: a file beyond its limit reads
 // as absent (defaults, English) and is never rewritten, so nothing in it is lost.
 #include "shell/Configuration.h"
+#include "TestSupport.h"
 #include "shell/IniFile.h"
 #include "shell/Translate_NQ.h"
 
@@ -13,10 +14,7 @@
 namespace orvel {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using orvel::test::ReadAll;
 
 // An ovcfg.ini that is a real settings file followed by padding up to `size`
 // bytes (comment lines), or a folder in its place.

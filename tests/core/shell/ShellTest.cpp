@@ -1,4 +1,5 @@
 #include "shell/AppFolders.h"
+#include "TestSupport.h"
 #include "shell/Configuration.h"
 #include "shell/IniFile.h"
 #include "shell/ShellCopy.h"
@@ -13,17 +14,8 @@ using namespace orvel;
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using orvel::test::ReadAll;
+using orvel::test::WriteAll;
 
 // An application folder of its own for each test, with a clean process-wide state.
 class AppFolderTest : public ::testing::Test {
