@@ -24,6 +24,11 @@ public:
     QString lastText;
 };
 
+// Takes "--codepage 1250|1252|1254|1257" out of `args` and sets the 8-bit code
+// page of package texts from it; without it, from the interface language the
+// stored settings name, as the desktop application does. Throws on a bad value.
+void TakeCodePageOption(QStringList& args);
+
 // Loads a package; throws with the core's message when it cannot be read.
 void LoadPackage(TPackage& package, const QString& fileName, CliMessages& messages);
 // Loads a package and returns its template at the index given as text (from 0);

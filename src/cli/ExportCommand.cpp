@@ -7,7 +7,9 @@
 
 namespace orvel::cli {
 
-int RunExport(const QStringList& args) {
+int RunExport(const QStringList& given) {
+    QStringList args = given;
+    TakeCodePageOption(args);
     const QString command = QStringLiteral("export");
     QStringList positional;
     TCliExport options;

@@ -18,7 +18,9 @@ void WriteWhole(const QString& fileName, const QByteArray& bytes) {
 
 } // namespace
 
-int RunResave(const QStringList& args) {
+int RunResave(const QStringList& given) {
+    QStringList args = given;
+    TakeCodePageOption(args);
     QStringList files;
     bool marked = false;
     for (const QString& arg : args) {

@@ -2,6 +2,8 @@
 // text form is printed from the same JSON description, so the two never differ.
 #include "CliSupport.h"
 
+#include "base/CodePage.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -53,12 +55,13 @@ QJsonObject Describe(const TPackage& package, const QString& fileName) {
         {"version", FormatPackageVersion(package.Version())},
         {"versionSupported", TPackage::IsVersionSupported(package.Version())},
         {"templateCount", package.Count()},
-        {"headerTemplateCount", int32_t(package.Header.FTotalTemplates)},  // a packed field: read by value
+        {"headerTemplateCount", package.StoredTemplateCount()}, // as stored, not as loading reset it
         {"description", package.Description()},
         {"author", package.Author()},
         {"contact", package.Contact()},
         {"tag", TagName(package.Tag())},
         {"collection", package.IsCollection()},
+        {"codePage", int(AnsiCodePage())},
         {"templates", templates},
     };
 }
@@ -112,7 +115,9 @@ QString AsText(const QJsonObject& d) {
 
 } // namespace
 
-int RunInfo(const QStringList& args) {
+int RunInfo(const QStringList& given) {
+    QStringList args = given;
+    TakeCodePageOption(args);
     QStringList files;
     bool json = false;
     for (const QString& arg : args) {

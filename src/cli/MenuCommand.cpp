@@ -137,8 +137,10 @@ std::vector<TMenuItem> ItemsFromOptions(const QString& captions, const QString& 
 
 } // namespace
 
-int RunMenu(const QStringList& args) {
+int RunMenu(const QStringList& given) {
+    QStringList args = given;
     if (args.size() == 1 && args.first() == QLatin1String("--list")) return ListTemplates();
+    TakeCodePageOption(args);
 
     const QString command = QStringLiteral("menu");
     QStringList positional;

@@ -15,8 +15,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"info", orvel::cli::RunInfo, "info FILE [--json]          describe a package or collection list file"},
-    {"resave", orvel::cli::RunResave, "resave IN OUT [--marked]    load a package and write it again"},
+    {"info", orvel::cli::RunInfo, "info FILE [--json]          describe a package or collection list file; --codepage 1250|1252|1254|1257"},
+    {"resave", orvel::cli::RunResave, "resave IN OUT [--marked]    load a package and write it again; --codepage"},
     {"extract", orvel::cli::RunExtract, "extract FILE INDEX DIR      write one template's images into DIR"},
     {"picture", orvel::cli::RunPicture, "picture FILE [--json]       describe a picture file as the designer reads it"},
     {"render", orvel::cli::RunRender,
@@ -24,7 +24,7 @@ const Command kCommands[] = {
     {"export", orvel::cli::RunExport,
      "export FILE INDEX --dir D   write a button as the export wizard does; --name, --format, --colors, "
      "--quality, --level, --transparent, --optimize, --html \"TEMPLATE NAME\" [--html-name Sample] "
-     "[--attr NAME=VALUE], --js classic|navbar [--js-name mainmenu], --force; "
+     "[--attr NAME=VALUE], --js classic|navbar [--js-name mainmenu], --force, --codepage; "
      "export MENU.bcx --dir D writes a saved collection as a menu"},
     {"preview", orvel::cli::RunPreview,
      "preview FILE INDEX          a button in the browser as the main window previews it ($TMPDIR, $BROWSER); "
@@ -32,7 +32,8 @@ const Command kCommands[] = {
     {"menu", orvel::cli::RunMenu,
      "menu FILE INDEX --dir D     a menu, one button per caption in the template's style: --captions \"A|B|C\" "
      "[--links \"a.html|b.html|c.html\"] [--targets \"|_blank|\"] or --captions-file FILE.csv "
-     "(caption,link,target per line), [--save-collection MENU.bcx], and the options of export; menu --list"},
+     "(caption,link,target per line), [--save-collection MENU.bcx], and the options of export; menu --list. "
+     "--codepage 1250|1252|1254|1257: the 8-bit code page of package texts (default: the interface language's)"},
     {"sheet", orvel::cli::RunSheet,
      "sheet FILE -o OUT.png       every template's base and mouse-over stage side by side; --columns, --scale"},
 };

@@ -63,6 +63,51 @@ TEST_F(CommandLine, InfoDescribesThePackageAsJson) {
     EXPECT_TRUE(text.out.contains("#2 \"Ember\""));
 }
 
+// The author field holds "Dvořák" in windows-1250; the header says 5 templates of the 3 it holds.
+TEST_F(CommandLine, InfoReadsTextsInTheChosenCodePageAndReportsTheStoredCount) {
+    QByteArray bytes = ReadAll(sample);
+    const QByteArray author("\x06" "Dvo\xF8\xE1k", 7);
+    bytes.replace(270, author.size(), author);
+    bytes[10] = 5;
+    const QString file = dir.filePath(QStringLiteral("czech.bpk"));
+    orvel::test::WriteAll(file, bytes);
+
+    const struct {
+        QStringList options;
+        QByteArray dict; // the stored interface language, when no option is given
+        int codePage;
+        const char* author;
+    } cases[] = {
+        {{"--codepage", "1250"}, "", 1250, "Dvořák"},
+        {{"--codepage", "1252"}, "", 1252, "Dvoøák"},
+        {{}, "DICT_CZ.LNG", 1250, "Dvořák"},
+        {{}, "DICT_TR.LNG", 1254, "Dvoøák"},
+        {{}, "", 1252, "Dvoøák"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.codePage);
+        const QString settings = dir.filePath(QStringLiteral("settings.ini"));
+        orvel::test::WriteAll(settings, c.dict.isEmpty() ? QByteArray() : "[General]\nDict=" + c.dict + "\n");
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ORVEL_SETTINGS_FILE"), settings);
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(ORVEL_CLI), QStringList{QStringLiteral("info"), file, QStringLiteral("--json")} + c.options);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+        const QJsonObject info = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+        EXPECT_EQ(info["author"].toString(), QString::fromUtf8(c.author));
+        EXPECT_EQ(info["codePage"].toInt(), c.codePage);
+        EXPECT_EQ(info["templateCount"].toInt(), 3);
+        EXPECT_EQ(info["headerTemplateCount"].toInt(), 5);
+    }
+    for (const char* bad : {"1251", "x"}) {
+        const ProcessResult run = Cli({QStringLiteral("info"), file, QStringLiteral("--codepage"), QLatin1String(bad)});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.contains("--codepage takes 1250, 1252, 1254 or 1257")) << run.err.constData();
+    }
+}
+
 TEST_F(CommandLine, ResaveIsByteForByte) {
     const QString plain = dir.filePath(QStringLiteral("plain.bpk"));
     const QString marked = dir.filePath(QStringLiteral("marked.bpk"));

@@ -1,5 +1,6 @@
 #include "UiTestSupport.h"
 
+#include "base/CodePage.h"
 #include "shell/Configuration.h"
 #include "shell/Translate_NQ.h"
 
@@ -72,6 +73,7 @@ AppSandbox::AppSandbox() {
     qputenv("ORVEL_APP_DIR", FDir.path().toUtf8());
     qputenv("ORVEL_SETTINGS_FILE", settingsFile().toUtf8());
     AppSettings() = TAppSettings();
+    SetAnsiCodePage(TCodePage::Windows1252);
     GlobalTranslator().SetActive(false);
     GlobalTranslator().SetDictionary(TDictionary());
 }
@@ -80,6 +82,7 @@ AppSandbox::~AppSandbox() {
     qunsetenv("ORVEL_APP_DIR");
     qunsetenv("ORVEL_SETTINGS_FILE");
     AppSettings() = TAppSettings();
+    SetAnsiCodePage(TCodePage::Windows1252);
     GlobalTranslator().SetActive(false);
     GlobalTranslator().SetDictionary(TDictionary());
 }

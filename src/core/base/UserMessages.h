@@ -17,6 +17,9 @@ public:
     virtual void showMessage(const QString& caption, const QString& text, Icon icon) = 0;
     // A Yes/No question; front ends without a user answer No.
     virtual Answer askYesNo(const QString& caption, const QString& text) = 0;
+    // A Yes/No/Cancel question; Cancel for a front end without a user. By
+    // default asked as a Yes/No question, whose No a caller treats as Cancel.
+    virtual Answer askYesNoCancel(const QString& caption, const QString& text) { return askYesNo(caption, text); }
 };
 
 // The process-wide sink. Until a front end installs one, messages go to stderr

@@ -285,7 +285,7 @@ bool ReadTemplateLines(const QString& fileName, QStringList& lines) {
     } else if (bytes.startsWith("\xFE\xFF")) {
         text = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
     } else {
-        text = FromAnsi(bytes);
+        text = FromWindows1252(bytes);
     }
     lines = SplitLines(text);
     return true;
@@ -302,7 +302,7 @@ QByteArray EncodeOutputText(const QString& text, bool script) {
         }
         const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         // Scripts stay plain ASCII: a page in any character set reads them the same.
-        if (!script && !pair && FromAnsi(ToAnsi(QString(c))) == QString(c)) {
+        if (!script && !pair && FromWindows1252(ToWindows1252(QString(c))) == QString(c)) {
             safe += c;
             continue;
         }
@@ -318,7 +318,7 @@ QByteArray EncodeOutputText(const QString& text, bool script) {
     }
     QByteArray bytes;
     for (const QString& line : SplitLines(safe))
-        bytes += ToAnsi(line) + "\r\n";
+        bytes += ToWindows1252(line) + "\r\n";
     return bytes;
 }
 

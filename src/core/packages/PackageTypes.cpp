@@ -83,7 +83,8 @@ bool TPackage::DeleteTemplateByObject(const TEasyButon* templ) {
 }
 
 void TPackage::Clear() {
-    while (!FTemplateList.empty()) FTemplateList.pop_back();
+    while (!FTemplateList.empty())
+        FTemplateList.pop_back();
     SyncTotal();
 }
 
@@ -100,7 +101,9 @@ TDateTime TPackage::DateTimeUpdate() const {
     return latest;
 }
 
-double TPackage::Version() const { return ReadExtended(Header.FVersion); }
+double TPackage::Version() const {
+    return ReadExtended(Header.FVersion);
+}
 
 TPackageTag TPackage::Tag() const {
     return (Header.Tag == ptNew || Header.Tag == ptFav) ? TPackageTag(Header.Tag) : ptNone;
@@ -111,6 +114,12 @@ bool TPackage::LoadPackageFromFile(const QString& fileName) {
     if (ReadFileBounded(fileName, kMaxPackageFileBytes, bytes) != TBoundedRead::Read) return ReadFailed();
     if (bytes.size() < qsizetype(kHeaderSize)) return ReadFailed();
     std::memcpy(&Header, bytes.constData(), kHeaderSize);
+    // From here on what is held is (part of) this file: until the last blob is
+    // read the package is not whole.
+    FLoadedFile = QFileInfo(fileName).absoluteFilePath();
+    FReadWhole = false;
+    FReadVersion = Version();
+    std::memcpy(&FStoredTemplateCount, &Header.FTotalTemplates, sizeof FStoredTemplateCount);
     // Each append sets the header count to the list's, so the file's own
     // count is kept aside as the expected total for progress.
     const int expectedTotal = Count() + std::max(int32_t(Header.FTotalTemplates), 0);
@@ -137,7 +146,17 @@ bool TPackage::LoadPackageFromFile(const QString& fileName) {
         offset += length;
         if (OnProgress) OnProgress(*this, 0, Count(), std::max(expectedTotal, Count()));
     }
+    FReadWhole = true;
     return true;
+}
+
+bool TPackage::IsLoadedFrom(const QString& fileName) const {
+    if (FLoadedFile.isEmpty()) return false;
+    const QFileInfo target(fileName), loaded(FLoadedFile);
+    // The canonical form sees through links; a file not there yet cannot be the loaded one.
+    const QString canonical = target.canonicalFilePath();
+    return !canonical.isEmpty() ? canonical == loaded.canonicalFilePath()
+                                : target.absoluteFilePath() == FLoadedFile;
 }
 
 bool TPackage::SavePackageToFile(const QString& fileName, bool AntiHAckerFormat) {
@@ -147,6 +166,11 @@ bool TPackage::SavePackageToFile(const QString& fileName, bool AntiHAckerFormat)
 }
 
 bool TPackage::WritePackageFile(const QString& name, bool AntiHAckerFormat) {
+    // The last guard of every command that writes a package in place.
+    if (!CanWriteInPlace() && IsLoadedFrom(name)) {
+        ShowPackageNotWritable(name);
+        return false;
+    }
     // The new content goes to a temporary file that replaces the old one only
     // when complete, so a failed save never leaves a cut package behind.
     QSaveFile file(name);
@@ -179,16 +203,32 @@ double TPackage::GetPackageVersion(const QString& fileName) {
     return ReadExtended(reinterpret_cast<const uint8_t*>(header.constData()));
 }
 
-bool TPackage::IsVersionSupported(double version) { return version - 0.000001 < 3.04; }
+bool TPackage::IsVersionSupported(double version) {
+    return version - 0.000001 < 3.04;
+}
 
-QString FormatPackageVersion(double version) { return QString::number(version, 'f', 2); }
+QString FormatPackageVersion(double version) {
+    return QString::number(version, 'f', 2);
+}
+
+void ShowPackageNotWritable(const QString& fileName) {
+    // The dictionaries key on the whole text, so it stays one literal.
+    // clang-format off
+    const QString notReadWhole = Translate(QStringLiteral(" was not read whole (it is damaged or comes from a newer version of the program)."));
+    // clang-format on
+    Messages().showMessage(Translate(QStringLiteral("Package not changed")),
+                           Translate(QStringLiteral("Package ")) + QFileInfo(fileName).fileName() +
+                               notReadWhole + QLatin1Char('\r') +
+                               Translate(QStringLiteral("Nothing was changed.")),
+                           UserMessages::Icon::Error);
+}
 
 void ShowIncorrectPackageVersion(const QString& fileName, double packageVersion) {
-    const QString text = Translate(QStringLiteral("Program is too old for package: ")) +
-                         QFileInfo(fileName).fileName() + QLatin1Char('\r') +
-                         Translate(QStringLiteral("Program version is: ")) +
-                         FormatPackageVersion(kPackageVersion) +
-                         Translate(QStringLiteral(" Package version is: ")) + FormatPackageVersion(packageVersion);
+    const QString text =
+        Translate(QStringLiteral("Program is too old for package: ")) + QFileInfo(fileName).fileName() +
+        QLatin1Char('\r') + Translate(QStringLiteral("Program version is: ")) +
+        FormatPackageVersion(kPackageVersion) + Translate(QStringLiteral(" Package version is: ")) +
+        FormatPackageVersion(packageVersion);
     Messages().showMessage(Translate(QStringLiteral("Incorrect package version")), text,
                            UserMessages::Icon::Error);
 }

@@ -100,6 +100,17 @@ public:
     // The writing part of SavePackageToFile, without its new-file tag rule:
     // the header goes out as it stands (its version set to this system's).
     bool WritePackageFile(const QString& fileName, bool AntiHAckerFormat);
+    // Whether the last load read every template of its file, and the version
+    // that file's header gave. A package not read whole, or from a newer
+    // program, must never be written back over its file: what this program
+    // could not read (the templates after the damage, a newer format) would be lost.
+    bool ReadWhole() const { return FReadWhole; }
+    double ReadVersion() const { return FReadVersion; }
+    bool CanWriteInPlace() const { return FReadWhole && IsVersionSupported(FReadVersion); }
+    // The template count the file's header stated when last loaded (loading
+    // sets the header's own count to the templates held).
+    int32_t StoredTemplateCount() const { return FStoredTemplateCount; }
+
     // The version in a file's header, or 0 when the header cannot be read.
     static double GetPackageVersion(const QString& fileName);
     static bool IsVersionSupported(double version);
@@ -118,11 +129,20 @@ public:
 
 private:
     void SyncTotal() { Header.FTotalTemplates = Count(); }
+    // True when `fileName` is the file this package was loaded from.
+    bool IsLoadedFrom(const QString& fileName) const;
     TTemplateList FTemplateList;
+    bool FReadWhole = true; // a package made in memory is whole
+    double FReadVersion = kPackageVersion;
+    int32_t FStoredTemplateCount = 0;
+    QString FLoadedFile;
 };
 
 // A version as users see it: "0.00" with "." as decimal point (3.0 gives "3.00").
 QString FormatPackageVersion(double version);
+// The message shown when a command would write a package over its file although
+// the package was not read whole or comes from a newer program; nothing was changed.
+void ShowPackageNotWritable(const QString& fileName);
 // The message box shown when a package comes from a newer program.
 void ShowIncorrectPackageVersion(const QString& fileName, double packageVersion);
 

@@ -19,7 +19,13 @@ namespace {
 const QString kGlobalSection = QStringLiteral("GLOBAL PARAMS");
 const QString kUrlSection = QStringLiteral("URL");
 
-TIniFile ConfigFile() { return TIniFile(GetConfigFilePath()); }
+// Written as UTF-8 with its mark whatever it was before, so a package name in
+// any script survives; a file without the mark still reads in the 8-bit code page.
+TIniFile ConfigFile() {
+    TIniFile ini(GetConfigFilePath());
+    ini.SetWriteUtf8(true);
+    return ini;
+}
 
 std::unique_ptr<QSettings> OpenStore() {
     const QString file = qEnvironmentVariable("ORVEL_SETTINGS_FILE");
@@ -149,12 +155,15 @@ int LanguageIndexForDict(const QString& dict) {
     return 0;
 }
 
+TCodePage CodePageForDict(const QString& dict) { return kLanguages[size_t(LanguageIndexForDict(dict))].codePage; }
+
 TConfiguration LoadConfiguration(TUserSettings& settings) {
     TConfiguration configuration;
     configuration.AdvancedToolbar = settings.ReadBool(kAdvancedToolbarValue, true);
     configuration.PreviewMode = settings.ReadBool(kPreviewModeValue, true);
     configuration.Dict = settings.ReadString(kDictValue, kNoTranslate);
     AppSettings().DictionaryName = LanguageIndexForDict(configuration.Dict) > 0 ? configuration.Dict : QString();
+    SetAnsiCodePage(CodePageForDict(configuration.Dict));
     return configuration;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/CodePage.h"
+
 #include <QString>
 #include <array>
 #include <map>
@@ -77,21 +79,24 @@ struct TLanguage {
     const char* caption;  // the menu caption, before translation
     const char* dictValue;
     const char* locale;   // the locale of the toolkit's own texts (standard buttons, dialogs)
+    TCodePage codePage;   // of the 8-bit text fields in packages and of ovcfg.ini without a BOM
 };
 inline constexpr std::array<TLanguage, 9> kLanguages = {{
-    {"England", "&English", "NoTranslate", "en"},
-    {"BrasilianPort", "Brasilian Portuguese", "DICT_PTBR.LNG", "pt_BR"},
-    {"Czech", "&Czech", "DICT_CZ.LNG", "cs"},
-    {"German", "&German", "DICT_GER.LNG", "de"},
-    {"Italien", "Italiano", "DICT_ITA.LNG", "it"},
-    {"Latvia", "&Latvia", "DICT_LAT.LNG", "lv"},
-    {"Poland", "&Polish", "DICT_POL.LNG", "pl"},
-    {"Turkey", "&Turkish", "DICT_TR.LNG", "tr"},
-    {"Hungaria", "Hungaria", "DICT_HU.LNG", "hu"},
+    {"England", "&English", "NoTranslate", "en", TCodePage::Windows1252},
+    {"BrasilianPort", "Brasilian Portuguese", "DICT_PTBR.LNG", "pt_BR", TCodePage::Windows1252},
+    {"Czech", "&Czech", "DICT_CZ.LNG", "cs", TCodePage::Windows1250},
+    {"German", "&German", "DICT_GER.LNG", "de", TCodePage::Windows1252},
+    {"Italien", "Italiano", "DICT_ITA.LNG", "it", TCodePage::Windows1252},
+    {"Latvia", "&Latvia", "DICT_LAT.LNG", "lv", TCodePage::Windows1257},
+    {"Poland", "&Polish", "DICT_POL.LNG", "pl", TCodePage::Windows1250},
+    {"Turkey", "&Turkish", "DICT_TR.LNG", "tr", TCodePage::Windows1254},
+    {"Hungaria", "Hungaria", "DICT_HU.LNG", "hu", TCodePage::Windows1250},
 }};
 // Index into kLanguages of the language a Dict value names (compared in upper
 // case); 0 (English) for "NoTranslate" and for any name that is not ours.
 int LanguageIndexForDict(const QString& dict);
+// The 8-bit code page of the language a Dict value names.
+TCodePage CodePageForDict(const QString& dict);
 
 // The three per-user choices the menus show.
 struct TConfiguration {
@@ -99,7 +104,8 @@ struct TConfiguration {
     bool PreviewMode = true;
     QString Dict = kNoTranslate;
 };
-// Reads the store, sets DictionaryName (empty when Dict names no language of ours).
+// Reads the store, sets DictionaryName (empty when Dict names no language of ours)
+// and the 8-bit code page of that language.
 TConfiguration LoadConfiguration(TUserSettings& settings);
 void SaveConfiguration(TUserSettings& settings, const TConfiguration& configuration);
 

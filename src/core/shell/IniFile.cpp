@@ -127,8 +127,9 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
             lines.insert(insertAt + 1, entry);
         }
     }
-    // The file keeps its encoding: UTF-8 with its mark, or the 8-bit code page.
+    // The file keeps its encoding (UTF-8 with its mark, or the 8-bit code page) unless told to write UTF-8.
     const QString text = lines.join(QLatin1String("\r\n")) + QLatin1String("\r\n");
+    if (FWriteUtf8) utf8 = true;
     return WriteFileSafely(FFileName, utf8 ? QByteArray("\xEF\xBB\xBF") + text.toUtf8() : ToAnsi(text));
 }
 

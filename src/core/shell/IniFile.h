@@ -28,12 +28,16 @@ public:
     bool WriteString(const QString& section, const QString& key, const QString& value);
     // False when the file exists but cannot be read whole.
     bool readable() const;
+    // Writes go out as UTF-8 with a byte-order mark even when the file was in
+    // the 8-bit code page, which cannot hold every character a value may have.
+    void SetWriteUtf8(bool always) { FWriteUtf8 = always; }
 
 private:
     friend class TIniSnapshot;
     // The file's lines; false when it exists but cannot be read whole.
     bool ReadLines(QStringList& lines, bool* utf8 = nullptr) const;
     QString FFileName;
+    bool FWriteUtf8 = false;
 };
 
 // The values of an ini file read once, for a reader that asks for hundreds of

@@ -14,6 +14,15 @@ namespace {
 constexpr int kCaptionMaxUnits = 64;
 constexpr int kCaptionMaxBytes = 128;
 constexpr int kCaptionFieldBytes = 129;
+
+// At most `limit` bytes of `utf8`, never ending inside a character: a cut
+// sequence would show as a replacement mark on the button.
+QByteArray Utf8CutAtCharacter(const QByteArray& utf8, int limit) {
+    if (utf8.size() <= limit) return utf8;
+    int end = limit;
+    while (end > 0 && (uint8_t(utf8[end]) & 0xC0) == 0x80) --end; // back to the start of the cut character
+    return utf8.left(end);
+}
 } // namespace
 
 TEasyButon::TEasyButon() {
@@ -44,6 +53,18 @@ TEasyButon::TEasyButon() {
     SaveData.FPicturePasiveTopAlign = alCenter;
     SaveData.FPictureActiveLeftAlign = taLeftJustify;
     SaveData.FPictureActiveTopAlign = alCenter;
+}
+
+bool CaptionFits(const QString& text) {
+    return text.size() <= kCaptionMaxUnits && text.toUtf8().size() <= kCaptionMaxBytes;
+}
+
+QString CaptionCutToFit(QString text) {
+    while (!CaptionFits(text)) {
+        const bool pair = text.size() >= 2 && text.back().isLowSurrogate() && text[text.size() - 2].isHighSurrogate();
+        text.chop(pair ? 2 : 1);
+    }
+    return text;
 }
 
 double TEasyButon::Version() const { return ReadExtended(SaveData.FVersion); }
@@ -83,8 +104,8 @@ void TEasyButon::SetText(TStage stage, const QString& value) {
     QString text = value.left(kCaptionMaxUnits);
     if (!text.isEmpty() && text.back().isHighSurrogate()) text.chop(1);
 
-    const QByteArray bytes = text.toUtf8().left(kCaptionMaxBytes);
-    const QByteArray otherBytes = otherText.toUtf8().left(kCaptionMaxBytes);
+    const QByteArray bytes = Utf8CutAtCharacter(text.toUtf8(), kCaptionMaxBytes);
+    const QByteArray otherBytes = Utf8CutAtCharacter(otherText.toUtf8(), kCaptionMaxBytes);
     auto store = [](uint8_t* field, const QByteArray& utf8) {
         std::memset(field, 0, kCaptionFieldBytes);
         std::memcpy(field, utf8.constData(), size_t(utf8.size()));

@@ -43,6 +43,11 @@ void ScrambleBlob(uint8_t* data, int32_t length);
 // bitmap, an optional symbol picture (and the animated GIF it came from) and a
 // caption font, plus the fixed settings record. Copies go through Assign, the
 // way every stored template does.
+// Whether a caption is stored whole: at most 64 UTF-16 units and 128 UTF-8 bytes.
+bool CaptionFits(const QString& text);
+// `text` without its last characters until it fits (a surrogate pair goes whole).
+QString CaptionCutToFit(QString text);
+
 class TEasyButon {
 public:
     TEasyButon();
@@ -194,7 +199,7 @@ public:
     QString TargetURL() const { return SaveData.FTargetURL.text(); }
     void SetTargetURL(const QString& value) { SaveData.FTargetURL.setText(value); }
 
-    // Captions: up to 64 UTF-16 units, stored as UTF-8 cut to 128 bytes.
+    // Captions: up to 64 UTF-16 units, stored as UTF-8 cut to 128 bytes at a whole character.
     QString Text(TStage stage) const;
     void SetText(TStage stage, const QString& value);
     QString TextPasive() const { return Text(stPasive); }

@@ -107,6 +107,7 @@ void TFormMain::BuildPanels() {
 
     LBPackages = new QListWidget(left);
     LBPackages->setObjectName(QStringLiteral("LBPackages"));
+    LBPackages->setProperty(kUserEntriesProperty, true); // file names, never translated
     LBPackages->setItemDelegate(new TPackageListDelegate(LBPackages));
     LBPackages->setFrameShape(QFrame::NoFrame);
     LBPackages->setStyleSheet(QStringLiteral("QListWidget { background: white; }"));

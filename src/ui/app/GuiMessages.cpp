@@ -33,4 +33,15 @@ UserMessages::Answer TGuiMessages::askYesNo(const QString& caption, const QStrin
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
+UserMessages::Answer TGuiMessages::askYesNoCancel(const QString& caption, const QString& text) {
+    QMessageBox box(QMessageBox::Question, caption, Lines(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, FOwner);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    default: return Answer::Cancel;
+    }
+}
+
 } // namespace orvel::ui

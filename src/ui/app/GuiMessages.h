@@ -13,6 +13,7 @@ public:
     void setOwner(QWidget* owner) { FOwner = owner; }
     void showMessage(const QString& caption, const QString& text, Icon icon) override;
     Answer askYesNo(const QString& caption, const QString& text) override;
+    Answer askYesNoCancel(const QString& caption, const QString& text) override;
 
 private:
     QPointer<QWidget> FOwner;

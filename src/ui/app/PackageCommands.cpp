@@ -68,7 +68,7 @@ void DeleteSelectedPackage(TFormMain& main) {
     if (file.isEmpty()) return;
     const QString question = Translate(QStringLiteral("Are you sure delete package: ")) + QFileInfo(file).fileName() +
                              QLatin1Char('?');
-    if (Messages().askYesNo(Translate(QStringLiteral("Delete package!")), question) != UserMessages::Answer::Yes)
+    if (Messages().askYesNoCancel(Translate(QStringLiteral("Delete package!")), question) != UserMessages::Answer::Yes)
         return;
     // The first entry before the deletion: the first remaining one when the deleted one was first.
     const QString first = main.LBPackages->count() > 0 ? main.LBPackages->item(0)->text() : QString();
@@ -82,6 +82,10 @@ void TagSelectedPackage(TFormMain& main, TPackageTag tag) {
     TPackage* package = main.ActualPackage();
     const QString file = main.GetSelectedPackageFileName();
     if (!package || file.isEmpty()) return;
+    if (!package->CanWriteInPlace()) {
+        ShowPackageNotWritable(file);
+        return;
+    }
     package->SetTag(tag);
     // The writer is silent when the file cannot be written (a full disk, a
     // read-only folder); the tag would seem set while the file keeps the old one.

@@ -55,12 +55,13 @@ private:
         if (auto* label3d = qobject_cast<TLabel3D*>(w)) label3d->SetText(Text(label3d->Text()));
         if (auto* tabs = qobject_cast<QTabWidget*>(w))
             for (int i = 0; i < tabs->count(); ++i) tabs->setTabText(i, Text(tabs->tabText(i)));
-        if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        const bool userEntries = w->property(kUserEntriesProperty).toBool();
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && !userEntries) {
             const int selected = combo->currentIndex();
             for (int i = 0; i < combo->count(); ++i) combo->setItemText(i, Text(combo->itemText(i)));
             combo->setCurrentIndex(selected);
         }
-        if (auto* list = qobject_cast<QListWidget*>(w))
+        if (auto* list = qobject_cast<QListWidget*>(w); list && !userEntries)
             for (int i = 0; i < list->count(); ++i) list->item(i)->setText(Text(list->item(i)->text()));
         if (auto* table = qobject_cast<QTableWidget*>(w))
             for (int i = 0; i < table->columnCount(); ++i)

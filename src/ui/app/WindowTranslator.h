@@ -7,6 +7,11 @@
 
 namespace orvel::ui {
 
+// Set to true on a list or combo box whose entries are the user's own names
+// (package files): the walk leaves them as they are, so a package named like
+// an interface text is never shown, chosen or stored under the translation.
+inline constexpr const char* kUserEntriesProperty = "orvelUserEntries";
+
 // A window's translator: switching it on or off walks the window's widgets
 // and menus and replaces each text with its translation (on) or puts the
 // English text back (off). Child windows (dialogs) have translators of their

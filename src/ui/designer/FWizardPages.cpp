@@ -13,6 +13,7 @@
 #include "controls/EditExNQ.h"
 #include "controls/ScrollablePages.h"
 #include "controls/ShownPagesPaging.h"
+#include "controls/CodePageGuard.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -238,6 +239,7 @@ void TFWizard::BuildPages() {
     auto* urlRow = new QHBoxLayout;
     urlRow->addWidget(new QLabel(QStringLiteral("Link:"), link));
     EDUrl = new QLineEdit(link);
+    GuardCodePage(EDUrl);
     EDUrl->setMaxLength(255);
     urlRow->addWidget(EDUrl);
     linkColumn->addLayout(urlRow);
@@ -250,6 +252,7 @@ void TFWizard::BuildPages() {
         targetColumn->addWidget(item);
     }
     EDTargetURL = new QLineEdit(targetBox);
+    GuardCodePage(EDTargetURL);
     EDTargetURL->setMaxLength(128);
     targetColumn->addWidget(EDTargetURL);
     RGTargetURL->button(0)->setChecked(true);

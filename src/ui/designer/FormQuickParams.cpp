@@ -4,6 +4,7 @@
 #include "app/WindowTranslator.h"
 #include "templates/LayerTypes.h"
 #include "controls/ShownPagesPaging.h"
+#include "controls/CodePageGuard.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -22,19 +23,18 @@ namespace orvel::ui {
 
 namespace {
 
-constexpr int kMaxCaption = 64;
-
 QPlainTextEdit* CaptionMemo(QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);
     memo->setTabChangesFocus(true);
     memo->setFixedHeight(70);
-    // At most 64 characters, as in the designer.
+    // At most what a caption stores whole (64 characters, 128 UTF-8 bytes), as in the designer.
     QObject::connect(memo, &QPlainTextEdit::textChanged, memo, [memo] {
         const QString text = memo->toPlainText();
-        if (text.size() <= kMaxCaption) return;
+        if (CaptionFits(text)) return;
+        const QString kept = CaptionCutToFit(text);
+        memo->setPlainText(kept);
         QTextCursor cursor = memo->textCursor();
-        memo->setPlainText(text.left(kMaxCaption));
-        cursor.setPosition(kMaxCaption);
+        cursor.setPosition(int(kept.size()));
         memo->setTextCursor(cursor);
     });
     return memo;
@@ -69,6 +69,7 @@ TFormQuickParams::TFormQuickParams(QWidget* parent)
 
     auto* link = new QWidget(PageControl);
     EDUrl = new QLineEdit(link);
+    GuardCodePage(EDUrl);
     EDUrl->setObjectName(QStringLiteral("EDUrl"));
     EDUrl->setMaxLength(255);
     auto* urlRow = new QHBoxLayout;
@@ -83,6 +84,7 @@ TFormQuickParams::TFormQuickParams(QWidget* parent)
         targetColumn->addWidget(item);
     }
     EDTargetURL = new QLineEdit(targetBox);
+    GuardCodePage(EDTargetURL);
     EDTargetURL->setObjectName(QStringLiteral("EDTargetURL"));
     EDTargetURL->setMaxLength(128);
     targetColumn->addWidget(EDTargetURL);

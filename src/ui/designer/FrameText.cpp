@@ -2,6 +2,7 @@
 
 #include "ColorPicker.h"
 #include "FrameAlign.h"
+#include "templates/LayerTypes.h"
 
 #include <QComboBox>
 #include <QFontDialog>
@@ -18,8 +19,6 @@
 namespace orvel::ui {
 
 namespace {
-
-constexpr int kMaxTextLength = 64;
 
 // Index = TFontEfect value.
 const char* const kTextStyles[] = {
@@ -133,12 +132,16 @@ void TFRText::MemoChanged() {
     QString text = EDText->toPlainText();
     // Typing and pasting stop at the limit: what does not fit is taken out of
     // what was just inserted. Texts set by code (a stored template) are kept whole.
-    if (!FSettingText && text.size() > kMaxTextLength) {
-        const int excess = int(text.size()) - kMaxTextLength;
-        const int end = std::clamp(FLastInsertEnd, excess, int(text.size()));
+    if (!FSettingText && !CaptionFits(text)) {
+        // Characters (a surrogate pair as one) come out of the end of the insertion
+        // until the caption fits in characters and in stored bytes.
+        const int end = std::clamp(FLastInsertEnd, 0, int(text.size()));
+        int start = end;
+        while (start > 0 && !CaptionFits(text.left(start) + text.mid(end)))
+            start -= (start >= 2 && text[start - 1].isLowSurrogate() && text[start - 2].isHighSurrogate()) ? 2 : 1;
         FLimiting = true;
         QTextCursor cursor(EDText->document());
-        cursor.setPosition(end - excess);
+        cursor.setPosition(start);
         cursor.setPosition(end, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
         EDText->setTextCursor(cursor);

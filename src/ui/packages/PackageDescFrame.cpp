@@ -4,6 +4,7 @@
 #include "app/WindowTranslator.h"
 #include "base/Translation.h"
 #include "shell/Configuration.h"
+#include "controls/CodePageGuard.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -49,8 +50,10 @@ TFormPackageDesc::TFormPackageDesc(QWidget* parent)
     auto* fields = new QGridLayout;
     EDName = new QLineEdit(this);
     EDAuthor = new QLineEdit(this);
+    GuardCodePage(EDAuthor);
     EDAuthor->setMaxLength(60);
     EDContact = new QLineEdit(this);
+    GuardCodePage(EDContact);
     EDContact->setMaxLength(128);
     fields->addWidget(new QLabel(QStringLiteral("Package name:"), this), 0, 0);
     fields->addWidget(EDName, 0, 1);
@@ -60,6 +63,7 @@ TFormPackageDesc::TFormPackageDesc(QWidget* parent)
     fields->addWidget(EDContact, 2, 1);
     fields->addWidget(new QLabel(QStringLiteral("Package description:"), this), 3, 0, 1, 2);
     MemoDescription = new QPlainTextEdit(this);
+    GuardCodePage(MemoDescription);
     MemoDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoDescription->setTabChangesFocus(true);
     MemoDescription->setFixedHeight(56);

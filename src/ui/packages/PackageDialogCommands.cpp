@@ -36,6 +36,19 @@ void ShowCannotCreate(const QString& file) {
                            UserMessages::Icon::Error);
 }
 
+bool ConfirmPartialCopy(const TPackage& package, const QString& file) {
+    // The dictionaries key on the whole text, so it stays one literal.
+    // clang-format off
+    const QString notReadWhole = Translate(QStringLiteral("The package was not read whole (it is damaged or comes from a newer version of the program)."));
+    // clang-format on
+    const QString text = notReadWhole + QLatin1Char('\r') + Translate(QStringLiteral("Package ")) +
+                         QFileInfo(file).fileName() + Translate(QStringLiteral(" will hold only ")) +
+                         QString::number(package.Count()) +
+                         Translate(QStringLiteral(" templates. Save it anyway?"));
+    return Messages().askYesNo(Translate(QStringLiteral("Package not read whole")), text) ==
+           UserMessages::Answer::Yes;
+}
+
 // Shows the new package (or the copy) in the main window.
 void ShowSavedPackage(TFormMain& main, const QString& name) {
     main.RefreshPackageList(name);
@@ -83,6 +96,10 @@ void EditPackageProperties(TFormMain& main, TFormPackageDesc& dialog) {
     TPackage* package = main.ActualPackage();
     const QString file = main.GetSelectedPackageFileName();
     if (!package || file.isEmpty()) return;
+    if (!package->CanWriteInPlace()) {
+        ShowPackageNotWritable(file);
+        return;
+    }
     dialog.NewPackage = false;
     dialog.Package = package;
     dialog.setWindowTitle(QStringLiteral("Edit Package Properties"));
@@ -100,7 +117,9 @@ void EditPackageProperties(TFormMain& main, TFormPackageDesc& dialog) {
     package->SetDescription(dialog.MemoDescription->toPlainText());
     package->SetTag(dialog.ChosenTag());
     // The one save in the marked form.
-    package->SavePackageToFile(file, true);
+    if (!package->SavePackageToFile(file, true))
+        ShowTranslatedError(QStringLiteral("Error write package file"),
+                            QStringLiteral("Error!, can not write package file!"));
     main.RefreshPackageList(main.SelectedPackageName()); // the tag mark follows; the thumbnails stay
 }
 
@@ -131,6 +150,8 @@ void SavePackageAs(TFormMain& main, TFormPackageDesc& dialog) {
                                UserMessages::Icon::Error);
         return;
     }
+    // A copy of a package not read whole holds only what was read: the user says whether that will do.
+    if (!package->CanWriteInPlace() && !ConfirmPartialCopy(*package, file)) return;
     // Saving to a new file tags the package object New as well as the copy.
     if (!package->SavePackageToFile(file, false)) {
         ShowCannotCreate(file);
@@ -159,8 +180,12 @@ void SaveDesignerTemplate(TFWizard& designer, TFormPAckageSave& wizard) {
 
 void DeleteSelectedTemplate(TFormMain& main) {
     if (!main.LastSelectedThumb || !main.LastSelectedThumb->Template()) return;
-    if (Messages().askYesNo(Translate(QStringLiteral("Delete template")),
-                            Translate(QStringLiteral("Are you sure delete template from package?"))) ==
+    if (const TPackage* shown = main.ActualPackage(); shown && !shown->CanWriteInPlace()) {
+        ShowPackageNotWritable(main.GetSelectedPackageFileName());
+        return;
+    }
+    if (Messages().askYesNoCancel(Translate(QStringLiteral("Delete template")),
+                                  Translate(QStringLiteral("Are you sure delete template from package?"))) ==
         UserMessages::Answer::Yes) {
         TPackage* package = main.ActualPackage();
         const QString file = main.GetSelectedPackageFileName();

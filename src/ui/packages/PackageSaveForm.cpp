@@ -10,6 +10,7 @@
 #include "shell/AppFolders.h"
 #include "shell/Configuration.h"
 #include "controls/ShownPagesPaging.h"
+#include "controls/CodePageGuard.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -102,6 +103,7 @@ TFormPAckageSave::TFormPAckageSave(TFormMain& main)
     auto* descColumn = new QVBoxLayout;
     descColumn->addWidget(new QLabel(QStringLiteral("Template description:"), Page1));
     MemoTemplateDesc = new QPlainTextEdit(Page1);
+    GuardCodePage(MemoTemplateDesc);
     LimitLength(MemoTemplateDesc, kTemplateDescLength);
     MemoTemplateDesc->setTabChangesFocus(true);
     descColumn->addWidget(MemoTemplateDesc, 1);
@@ -115,14 +117,18 @@ TFormPAckageSave::TFormPAckageSave(TFormMain& main)
     CBPackages = new QComboBox(Page2);
     CBPackages->setEditable(true);
     CBPackages->setInsertPolicy(QComboBox::NoInsert);
+    CBPackages->setProperty(kUserEntriesProperty, true); // file names, never translated
     LNote = new QLabel(QStringLiteral("(You can select existing or type a new package)"), Page2);
     LNote->setStyleSheet(QStringLiteral("color: #808080;"));
     LNote->setWordWrap(true); // long in some languages; the window keeps its width
     EDAuthor = new QLineEdit(Page2);
+    GuardCodePage(EDAuthor);
     EDAuthor->setMaxLength(60);
     EDContact = new QLineEdit(Page2);
+    GuardCodePage(EDContact);
     EDContact->setMaxLength(128);
     MemoPackageDesc = new QPlainTextEdit(Page2);
+    GuardCodePage(MemoPackageDesc);
     MemoPackageDesc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MemoPackageDesc->setTabChangesFocus(true);
     grid->addWidget(new QLabel(QStringLiteral("Package name:"), Page2), 0, 0);
@@ -173,8 +179,6 @@ TFormPAckageSave::~TFormPAckageSave() {
 
 void TFormPAckageSave::showEvent(QShowEvent* event) {
     ShowPage(0);
-    // Emptied before the language walk, which would otherwise take a package
-    // that happens to be named like an interface text for one.
     CBPackages->clear();
     if (NeedTranslate()) FTranslator->Refresh();
 
@@ -273,6 +277,10 @@ bool TFormPAckageSave::SaveTemplate() {
                 // A package that cannot be read whole is not written over: what
                 // could not be read would be lost. The reader has said why.
                 if (!target.LoadPackageFromFile(file)) return false;
+                if (!target.CanWriteInPlace()) {
+                    ShowPackageNotWritable(file);
+                    return false;
+                }
                 bool keepDescription = DoNotCopyPackegeDesc;
                 if (position < 0 || position >= target.Count()) {
                     target.AddTemplate(std::move(copy));

@@ -79,6 +79,40 @@ TEST(CodePage, WindowsLatinRoundTripAndReplacement) {
     EXPECT_EQ(ToAnsi(QString::fromUtf8("a😀b")), QByteArray("a?b")); // one "?" per character
 }
 
+// Each interface language's letters survive in its code page; a text in another
+// code page's letters is named character by character, never lost in silence.
+TEST(CodePage, EveryLanguageKeepsItsLettersInItsCodePage) {
+    const struct {
+        TCodePage codePage;
+        const char* text;
+        QByteArray bytes;
+    } cases[] = {
+        {TCodePage::Windows1250, "Petr Dvořák Žluťoučký kůň", QByteArray("Petr Dvo\xF8\xE1k \x8Elu\x9Dou\xE8k\xFD k\xF9\xF2")},
+        {TCodePage::Windows1250, "Łódź zażółć", QByteArray("\xA3\xF3" "d\x9F za\xBF\xF3\xB3\xE6")},
+        {TCodePage::Windows1250, "Árvíztűrő tükörfúrógép", QByteArray("\xC1rv\xEDzt\xFBr\xF5 t\xFCk\xF6rf\xFAr\xF3g\xE9p")},
+        {TCodePage::Windows1257, "Rīga ķēniņš", QByteArray("R\xEEga \xED\xE7ni\xF2\xF0")},
+        {TCodePage::Windows1254, "İstanbul ağış", QByteArray("\xDDstanbul a\xF0\xFD\xFE")},
+        {TCodePage::Windows1252, "Müller Ação €", QByteArray("M\xFCller A\xE7\xE3o \x80")},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(ToCodePage(c.codePage, text), c.bytes) << c.text;
+        EXPECT_EQ(FromCodePage(c.codePage, c.bytes), text) << c.text;
+        QByteArray all;
+        for (int b = 0; b < 256; ++b) all.append(char(b));
+        EXPECT_EQ(ToCodePage(c.codePage, FromCodePage(c.codePage, all)), all) << int(c.codePage);
+    }
+    SetAnsiCodePage(TCodePage::Windows1250);
+    EXPECT_EQ(FromAnsi(ToAnsi(QString::fromUtf8("Dvořák"))), QString::fromUtf8("Dvořák"));
+    EXPECT_EQ(CharactersOutsideAnsi(QString::fromUtf8("Dvořák Ünal ğğ 😀")), QString::fromUtf8("ğ😀"));
+    SetAnsiCodePage(TCodePage::Windows1252);
+    EXPECT_EQ(CharactersOutsideAnsi(QString::fromUtf8("Dvořák")), QString::fromUtf8("ř"));
+    TCodePage parsed;
+    EXPECT_TRUE(CodePageFromNumber(1257, parsed));
+    EXPECT_EQ(parsed, TCodePage::Windows1257);
+    EXPECT_FALSE(CodePageFromNumber(1251, parsed));
+}
+
 TEST(ShortString, CutsToCapacityAndKeepsTail) {
     ShortString<6> s;
     std::memset(s.raw, 'x', sizeof s.raw);

@@ -62,7 +62,7 @@ TEST(ShippedTemplates, ListedTemplatesAreCompleteAndFillable) {
             ASSERT_TRUE(ProcessHtmlTemplate(
                 page, QStringLiteral("p_b"), QStringLiteral("a_b"), QStringLiteral(".gif"), 6, file,
                 &layer->Attributes, layer->IncludeDir, layer->TargetSubdir, links, QStringLiteral("m01_")));
-            const QString html = FromAnsi(orvel::test::ReadAll(page));
+            const QString html = FromWindows1252(orvel::test::ReadAll(page));
             EXPECT_FALSE(html.contains(QLatin1String("<#"))) << "a tag was left in the page";
             EXPECT_TRUE(html.startsWith(QLatin1String("<!DOCTYPE html>")));
             EXPECT_EQ(html.count(QLatin1String("src=\"p_b")), 3);
@@ -79,7 +79,7 @@ TEST(ShippedTemplates, ListedTemplatesAreCompleteAndFillable) {
         ASSERT_TRUE(ProcessHtmlTemplate(js, QStringLiteral("p_b"), QStringLiteral("a_b"),
                                         QStringLiteral(".gif"), 6, TemplatePath(folder, script),
                                         &layer->Attributes, {}, {}, links, QStringLiteral("mainmenu")));
-        const QString text = FromAnsi(orvel::test::ReadAll(js));
+        const QString text = FromWindows1252(orvel::test::ReadAll(js));
         EXPECT_FALSE(text.contains(QLatin1String("<#"))) << script.toStdString();
         EXPECT_EQ(text.count(QLatin1String("buttons.push(")), 3) << script.toStdString();
     }

@@ -198,6 +198,40 @@ TEST_F(PackageFile, HeaderCountDoesNotLimitReading) {
     ASSERT_TRUE(p.LoadPackageFromFile(path("five.bpk")));
     EXPECT_EQ(p.Count(), 3);
     EXPECT_EQ(int32_t(p.Header.FTotalTemplates), 3);
+    EXPECT_EQ(p.StoredTemplateCount(), 5); // what the file said, for "info"
+}
+
+// A package read only in part (damaged after its second template, or from a
+// newer program) is never written back over its own file: the templates after
+// the damage, or what the newer format holds, would be lost. Another file may
+// take what was read.
+TEST_F(PackageFile, APackageNotReadWholeIsNeverWrittenOverItsFile) {
+    const QByteArray good = ReadAll(SavedThree());
+    QByteArray damaged = good;
+    const int32_t tooShort = 16;
+    std::memcpy(damaged.data() + 1271 + IntAt(good, 1271), &tooShort, 4);
+    QByteArray newer = good;
+    WriteExtended(3.05, reinterpret_cast<uint8_t*>(newer.data()));
+    for (const QByteArray& bytes : {damaged, newer}) {
+        WriteAll(path("partly.bpk"), bytes);
+        RecordingMessages messages;
+        TPackage p;
+        p.LoadPackageFromFile(path("partly.bpk"));
+        EXPECT_FALSE(p.CanWriteInPlace());
+        messages.entries.clear();
+        p.SetTag(ptFav);
+        EXPECT_FALSE(p.SavePackageToFile(path("partly.bpk"), false));
+        EXPECT_FALSE(p.WritePackageFile(path("./partly.bpk"), true));
+        EXPECT_EQ(ReadAll(path("partly.bpk")), bytes);
+        ASSERT_EQ(messages.entries.size(), 2u);
+        EXPECT_EQ(messages.entries[0].caption, QStringLiteral("Package not changed"));
+        EXPECT_TRUE(p.SavePackageToFile(path("copy.bpk"), false));
+    }
+    TPackage whole;
+    ASSERT_TRUE(whole.LoadPackageFromFile(path("three.bpk")));
+    EXPECT_TRUE(whole.ReadWhole());
+    EXPECT_TRUE(whole.CanWriteInPlace());
+    EXPECT_TRUE(whole.SavePackageToFile(path("three.bpk"), false));
 }
 
 TEST_F(PackageFile, ProgressIsReportedWhileLoadingAndSaving) {

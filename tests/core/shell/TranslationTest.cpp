@@ -1,3 +1,4 @@
+#include "base/CodePage.h"
 #include "base/Translation.h"
 #include "shell/Translate_NQ.h"
 
@@ -62,6 +63,8 @@ TEST(Translation, TargetsAreCutAndTheCharsetMarkerIsRead) {
 }
 
 TEST(Translation, FileEncodings) {
+    // A file without a mark is read in the code page of the language in force.
+    SetAnsiCodePage(TCodePage::Windows1252);
     QTemporaryDir dir;
     const QString text = QString::fromUtf8("Help;Pomoc ąę\n");
     const struct {

@@ -85,12 +85,18 @@ TEST(ButtonTemplate, CaptionLimits) {
     t.SetTextPasive(QString(70, QLatin1Char('a')));
     EXPECT_EQ(t.TextPasive(), QString(64, QLatin1Char('a')));
 
-    // 50 euro signs are 150 UTF-8 bytes: stored as 128, read back cut at byte 128.
-    const QString euros(50, QChar(0x20AC));
-    t.SetTextActive(euros);
-    EXPECT_EQ(t.IsUnicode(), 128);
-    EXPECT_EQ(t.TextActive(), QString::fromUtf8(euros.toUtf8().left(128)));
-    EXPECT_TRUE(t.TextActive().startsWith(QString(42, QChar(0x20AC))));
+    // Euro signs are 3 UTF-8 bytes: 43 of them (129 bytes) are cut at the last
+    // whole one, never inside a sequence that would show as a replacement mark.
+    for (const int count : {43, 50}) {
+        const QString euros(count, QChar(0x20AC));
+        t.SetTextActive(euros);
+        EXPECT_EQ(t.IsUnicode(), 126);
+        EXPECT_EQ(t.TextActive(), QString(42, QChar(0x20AC)));
+    }
+    // A four-byte character at the limit goes whole or not at all.
+    t.SetTextPasive(QString(42, QChar(0x20AC)) + QString::fromUtf8("😀"));
+    EXPECT_EQ(t.TextPasive(), QString(42, QChar(0x20AC)));
+    EXPECT_EQ(CaptionCutToFit(QString(43, QChar(0x20AC))), QString(42, QChar(0x20AC)));
 
     // Czech, Polish, Latvian, Turkish and Hungarian letters and line breaks survive.
     const QString multi = QString::fromUtf8("Žluťoučký kůň\r\nŁódź ģ İş ő");
