@@ -64,7 +64,9 @@ TEST_F(TemplateRun, CreditLineOnlyForARealAddress) {
         const QStringList page =
             Run(QStringLiteral("<p>a</p>\n<p>Made with <a href=\"<#tag_pruduct_address>\">Orvel</a></p>\n<p>b</p>"), 1);
         EXPECT_EQ(page.size(), c.shown ? 3 : 2) << c.address;
-        if (c.shown) EXPECT_TRUE(page[1].contains(QString::fromUtf8(c.address))) << c.address;
+        if (c.shown) {
+            EXPECT_TRUE(page[1].contains(QString::fromUtf8(c.address))) << c.address;
+        }
     }
 }
 
