@@ -9,7 +9,7 @@
 <#STARTCOPY>
   buttons.push({ link: '<a <#XELID> href="#">', normal: '<#PASIVESHARENAME>', over: '<#ACTIVESHARENAME>', caption: '<#BUTTONCAPTION>', id: '<#MENUID>b<#UNIQUESEQ>_<#UNIQUESEQ>' });
 <#STOPCOPY>
-  var background = '<#XEL_RGB NAME="Bar colour" DEFAULT="#2F3E56">';
+  var background = '<#XEL_RGB NAME="Bar colour" DEFAULT="#FFFFFF">';
   var padding = parseFloat('<#XEL_NUM NAME="Bar padding" DEFAULT="6">') || 0;
   var gap = parseFloat('<#XEL_NUM NAME="Button gap" DEFAULT="4">') || 0;
   var alignment = '<#XEL_LIST NAME="Button alignment" DEFAULT="left" VALUES="left;center;right">';

@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QUrl>
 
@@ -209,9 +209,8 @@ bool IsPublicWebAddress(const QString& address) {
 }
 
 bool DeclaresUtf8(const QString& text) {
-    static const QRegularExpression meta(
-        QStringLiteral("<meta\\s[^>]*charset\\s*=\\s*[\"']?\\s*utf-?8\\b"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression meta(QStringLiteral("<meta\\s[^>]*charset\\s*=\\s*[\"']?\\s*utf-?8\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
     return meta.match(text).hasMatch();
 }
 
@@ -437,9 +436,9 @@ bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, c
             for (int i = 1; i <= Count; ++i) {
                 const TUrlAtribute* link = size_t(i - 1) < Links.size() ? &Links[size_t(i - 1)] : nullptr;
                 QString copy = SetLinkAttributes(block, link);
-                copy.replace(kCurrentPage,
-                             LinksToPage(link, tags.fileName) ? QStringLiteral("aria-current=\"page\"")
-                                                              : QString());
+                copy.replace(kCurrentPage, LinksToPage(link, tags.fileName)
+                                               ? QStringLiteral("aria-current=\"page\"")
+                                               : QString());
                 copy.replace(kButtonCaption, link ? EscapeCaption(link->Caption, script) : QString(),
                              Qt::CaseInsensitive);
                 copy.replace(kShareSeq, QString::number(copyNumber++), Qt::CaseInsensitive);

@@ -53,16 +53,18 @@ TEST_F(TemplateRun, CreditLineOnlyForARealAddress) {
         const char* address;
         bool shown;
     } cases[] = {
-        {"https://orvel-software.net/", true},   {"http://www.orvel.cz/menus", true},
-        {"https://orvel.example.org/", false},   {"https://example.com", false},
-        {"http://site.test/", false},            {"https://localhost/", false},
-        {"ftp://orvel-software.net/", false},    {"", false},
+        {"https://orvel-software.net/", true}, {"http://www.orvel.cz/menus", true},
+        {"https://orvel.example.org/", false}, {"https://example.com", false},
+        {"http://site.test/", false},          {"https://localhost/", false},
+        {"ftp://orvel-software.net/", false},  {"", false},
         {"javascript:alert(1)//x.net", false},
     };
     for (const auto& c : cases) {
         AppSettings().ProductAddress = QString::fromUtf8(c.address);
         const QStringList page =
-            Run(QStringLiteral("<p>a</p>\n<p>Made with <a href=\"<#tag_pruduct_address>\">Orvel</a></p>\n<p>b</p>"), 1);
+            Run(QStringLiteral(
+                    "<p>a</p>\n<p>Made with <a href=\"<#tag_pruduct_address>\">Orvel</a></p>\n<p>b</p>"),
+                1);
         EXPECT_EQ(page.size(), c.shown ? 3 : 2) << c.address;
         if (c.shown) {
             EXPECT_TRUE(page[1].contains(QString::fromUtf8(c.address))) << c.address;
@@ -290,13 +292,16 @@ TEST_F(TemplateRun, PagesDeclaringUtf8AreWrittenInUtf8) {
         QByteArray templ;
         QByteArray expected;
     } cases[] = {
-        {"<meta charset=\"utf-8\">\n<p>caf\xC3\xA9 \xE2\x86\x92</p>", "<meta charset=\"utf-8\">\r\n<p>caf\xC3\xA9 \xE2\x86\x92</p>\r\n"},
+        {"<meta charset=\"utf-8\">\n<p>caf\xC3\xA9 \xE2\x86\x92</p>",
+         "<meta charset=\"utf-8\">\r\n<p>caf\xC3\xA9 \xE2\x86\x92</p>\r\n"},
         {"<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\n<p>\xC3\xA9</p>",
          "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\r\n<p>\xC3\xA9</p>\r\n"},
         // not UTF-8 after all: read in the 8-bit code page, written in UTF-8
         {"<meta charset=utf-8>\n<p>caf\xE9</p>", "<meta charset=utf-8>\r\n<p>caf\xC3\xA9</p>\r\n"},
-        {"\xEF\xBB\xBF<meta charset=\"utf-8\">\n<p>\xE2\x82\xAC</p>", "<meta charset=\"utf-8\">\r\n<p>\xE2\x82\xAC</p>\r\n"},
-        {"<meta charset=\"windows-1252\">\n<p>\xE9 utf-8</p>", "<meta charset=\"windows-1252\">\r\n<p>\xE9 utf-8</p>\r\n"},
+        {"\xEF\xBB\xBF<meta charset=\"utf-8\">\n<p>\xE2\x82\xAC</p>",
+         "<meta charset=\"utf-8\">\r\n<p>\xE2\x82\xAC</p>\r\n"},
+        {"<meta charset=\"windows-1252\">\n<p>\xE9 utf-8</p>",
+         "<meta charset=\"windows-1252\">\r\n<p>\xE9 utf-8</p>\r\n"},
     };
     const QString templateFile = dir.filePath(QStringLiteral("t.htm"));
     const QString page = dir.filePath(QStringLiteral("out.html"));
@@ -306,8 +311,10 @@ TEST_F(TemplateRun, PagesDeclaringUtf8AreWrittenInUtf8) {
                                         QStringLiteral("m")));
         EXPECT_EQ(ReadAll(page), c.expected) << c.templ.constData();
     }
-    WriteAll(templateFile, "<meta charset=\"utf-8\">\n<#STARTCOPY>\n<img alt=\"<#BUTTONCAPTION>\"><#UNIQUESEQ><#UNIQUESEQ>\n<#STOPCOPY>");
-    ASSERT_TRUE(ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, nullptr, {}, {}, links, QStringLiteral("m")));
+    WriteAll(templateFile, "<meta charset=\"utf-8\">\n<#STARTCOPY>\n<img "
+                           "alt=\"<#BUTTONCAPTION>\"><#UNIQUESEQ><#UNIQUESEQ>\n<#STOPCOPY>");
+    ASSERT_TRUE(
+        ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, nullptr, {}, {}, links, QStringLiteral("m")));
     EXPECT_EQ(QString::fromUtf8(ReadAll(page)),
               QStringLiteral("<meta charset=\"utf-8\">\r\n<img alt=\"Dvořák 😀\">12\r\n"));
 }

@@ -37,8 +37,8 @@ void ExpectFillable(const QString& file, const THtmlLayer& layer) {
 TEST(ShippedTemplates, ListedTemplatesAreCompleteAndFillable) {
     const QString folder = ShippedFolder();
     const TTemplateDefinitions defs = LoadTemplateDefinitions(folder);
-    EXPECT_GE(defs.Normal.size(), 4u);
-    EXPECT_GE(defs.Tab.size(), 2u);
+    EXPECT_GE(defs.Normal.size(), 6u);
+    EXPECT_GE(defs.Tab.size(), 3u);
 
     bool supportFolder = false;
     QTemporaryDir out;
