@@ -36,7 +36,8 @@
     if (target) link.target = target;
     // The button that leads to the page being shown marks it as the current page.
     var page = function (address) { return address.split(/[?#]/)[0]; };
-    var current = attribute(button.link, 'href') !== '' && page(link.href) === page(location.href);
+    var address = attribute(button.link, 'href');
+    var current = address !== '' && address.charAt(0) !== '#' && page(link.href) === page(location.href);
     if (current) link.setAttribute('aria-current', 'page');
     link.style.display = 'inline-block';
     link.style.verticalAlign = 'middle';

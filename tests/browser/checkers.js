@@ -1,11 +1,12 @@
-// The two checkers the browser tests run on every page: the Nu HTML checker
-// (vnu.jar from npm, run with the machine's Java) and axe-core put into the
-// page in Chromium.
+// What the browser tests look at on every page: the picture a button shows,
+// the Nu HTML checker (vnu.jar from npm, run with the machine's Java) and
+// axe-core put into the page in Chromium.
 'use strict';
 
 const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 
+const assert = require('node:assert/strict');
 const vnuJar = require('vnu-jar');
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -44,4 +45,25 @@ async function axeViolations(page) {
     .map((v) => `${v.id}: ${v.help} (${v.targets.join(', ')})`);
 }
 
-module.exports = { checkHtml, axeViolations };
+// The picture a link shows: of the pictures in it that are not hidden, the
+// one painted last (a style-sheet menu stacks both pictures, a script menu
+// swaps the source of its one picture). Runs in the page.
+function shownPicture(link) {
+  const shown = Array.from(link.querySelectorAll('img')).filter((img) => {
+    const style = getComputedStyle(img);
+    return style.display !== 'none' && style.visibility === 'visible' && Number(style.opacity) > 0;
+  });
+  return shown.length ? shown[shown.length - 1].src : '';
+}
+
+// Waits until the link (a locator) shows the picture whose address ends with `stem`.
+async function expectShown(link, stem, why) {
+  let shown = '';
+  for (const end = Date.now() + 2000; Date.now() < end; await new Promise((r) => setTimeout(r, 40))) {
+    shown = await link.evaluate(shownPicture);
+    if (shown.endsWith(stem)) return;
+  }
+  assert.fail(`${why}: expected ${stem}, shown ${shown}`);
+}
+
+module.exports = { checkHtml, axeViolations, expectShown };

@@ -16,7 +16,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { chromium } = require('playwright-core');
-const { checkHtml, axeViolations } = require('./checkers');
+const { checkHtml, axeViolations, expectShown } = require('./checkers');
 
 const root = path.resolve(__dirname, '..', '..');
 const bin = path.join(path.resolve(root, process.env.ORVEL_BUILD_DIR || 'build'), 'bin');
@@ -76,26 +76,6 @@ async function openPage(file, viewport, javaScriptEnabled = true) {
   return { page, problems, close: () => context.close() };
 }
 
-// The picture a link shows: of the pictures in it that are not hidden, the
-// one painted last (a style-sheet menu stacks both pictures, a script menu
-// swaps the source of its one picture).
-function shownPicture(link) {
-  const shown = Array.from(link.querySelectorAll('img')).filter((img) => {
-    const style = getComputedStyle(img);
-    return style.display !== 'none' && style.visibility === 'visible' && Number(style.opacity) > 0;
-  });
-  return shown.length ? shown[shown.length - 1].src : '';
-}
-
-async function expectShown(link, stem, why) {
-  let shown = '';
-  for (const end = Date.now() + 2000; Date.now() < end; await new Promise((r) => setTimeout(r, 40))) {
-    shown = await link.evaluate(shownPicture);
-    if (shown.endsWith(stem)) return;
-  }
-  assert.fail(`${why}: expected ${stem}, shown ${shown}`);
-}
-
 // The menu below `menuSelector` shows the buttons and behaves as a menu should.
 async function checkMenu(page, menuSelector, viewport, imagePrefix = '') {
   const links = page.locator(`${menuSelector} a`);
@@ -104,6 +84,10 @@ async function checkMenu(page, menuSelector, viewport, imagePrefix = '') {
   await away();
   const loaded = await page.locator(`${menuSelector} img`).evaluateAll((all) => all.every((img) => img.complete && img.naturalWidth > 0));
   assert.ok(loaded, 'every picture of the menu is loaded');
+  const scaled = await page.locator(`${menuSelector} img`).evaluateAll((all) => all
+    .filter((img) => { const r = img.getBoundingClientRect(); return r.width !== img.naturalWidth || r.height !== img.naturalHeight; })
+    .map((img) => img.src));
+  assert.deepEqual(scaled, [], 'the pictures keep their pixel size');
 
   for (let k = 0; k < buttons.length; ++k) {
     const link = links.nth(k);
