@@ -1,6 +1,6 @@
 // Photographs every shipped menu in headless Chromium, filled by the program
 // with buttons of the starter packages: the sample pictures of the template
-// chooser (200 x 130, a 640 x 416 page at a third of its size) and, for the
+// chooser (200 x 130, an 800 x 520 page at a quarter of its size) and, for the
 // template guide, each page on a desktop (1280 x 800) and a phone (375 x 740)
 // at half size. Not a test; run it after changing a template:
 //   ORVEL_BUILD_DIR=build node tests/browser/render-samples.js
@@ -57,7 +57,7 @@ const guideShots = (stem) => [
     fs.mkdirSync(folder, { recursive: true });
     execFileSync(cli, ['menu', ...buttonsFor(kind), '--dir', folder, '--html', layer.name, '--html-name', 'index', ...menu]);
     await photograph(browser, path.join(folder, 'index.html'), [
-      { out: path.join(templatesFolder, layer.sample), width: 640, height: 416, scale: 200 / 640 },
+      { out: path.join(templatesFolder, layer.sample), width: 800, height: 520, scale: 200 / 800 },
       ...guideShots(stem),
     ]);
   }
