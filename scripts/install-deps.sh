@@ -20,6 +20,8 @@ packages=(
 # Node.js and npm run the browser tests; the machine's own are used when present.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
+# Java runs the HTML checker (vnu.jar) in the browser tests; any headless runtime of 11 or later serves.
+command -v java >/dev/null 2>&1 || packages+=(default-jre-headless)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -35,9 +37,14 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# playwright-core drives the system's Chromium in the browser tests; it never downloads a browser.
+# The browser test modules: playwright-core drives the system's Chromium (it never downloads a
+# browser), vnu-jar is the HTML checker run with the machine's Java and axe-core the accessibility
+# checker put into the pages. Install scripts stay off: vnu-jar's would fetch a Java runtime.
 browser_tests="$(cd "$(dirname "$0")/.." && pwd)/tests/browser"
-if [ ! -d "$browser_tests/node_modules/playwright-core" ]; then
-  echo "install-deps: installing the browser test modules"
-  (cd "$browser_tests" && npm ci --no-audit --no-fund --silent)
-fi
+for module in playwright-core vnu-jar axe-core; do
+  if [ ! -f "$browser_tests/node_modules/$module/package.json" ]; then
+    echo "install-deps: installing the browser test modules"
+    (cd "$browser_tests" && npm ci --ignore-scripts --no-audit --no-fund --silent)
+    break
+  fi
+done

@@ -9,7 +9,7 @@
 <#STARTCOPY>
   buttons.push({ link: '<a <#XELID> href="#">', normal: '<#PASIVESHARENAME>', over: '<#ACTIVESHARENAME>', caption: '<#BUTTONCAPTION>', id: '<#MENUID>b<#UNIQUESEQ>_<#UNIQUESEQ>' });
 <#STOPCOPY>
-  var background = '<#XEL_RGB NAME="Bar colour" DEFAULT="#2F3E56">';
+  var background = '<#XEL_RGB NAME="Bar colour" DEFAULT="#FFFFFF">';
   var padding = parseFloat('<#XEL_NUM NAME="Bar padding" DEFAULT="6">') || 0;
   var gap = parseFloat('<#XEL_NUM NAME="Button gap" DEFAULT="4">') || 0;
   var alignment = '<#XEL_LIST NAME="Button alignment" DEFAULT="left" VALUES="left;center;right">';
@@ -34,13 +34,17 @@
     link.setAttribute('href', attribute(button.link, 'href') || '#');
     var target = attribute(button.link, 'target');
     if (target) link.target = target;
+    // The button that leads to the page being shown marks it as the current page.
+    var page = function (address) { return address.split(/[?#]/)[0]; };
+    var address = attribute(button.link, 'href');
+    var current = address !== '' && address.charAt(0) !== '#' && page(link.href) === page(location.href);
+    if (current) link.setAttribute('aria-current', 'page');
     link.style.display = 'inline-block';
     link.style.verticalAlign = 'middle';
     link.style.marginRight = (index < buttons.length - 1 ? gap : 0) + 'px';
 
     var img = document.createElement('img');
     var normal = new URL(button.normal, base).href, over = new URL(button.over, base).href;
-    img.src = normal;
     img.alt = button.caption;
     img.style.border = '0';
     img.style.display = 'block';
@@ -48,7 +52,8 @@
 
     // The mouse-over picture while the button is pointed at or focused from the keyboard.
     var pointed = false, focused = false;
-    function show() { img.src = pointed || focused ? over : normal; }
+    function show() { img.src = pointed || focused || current ? over : normal; }
+    show();
     link.addEventListener('mouseenter', function () { pointed = true; show(); });
     link.addEventListener('mouseleave', function () { pointed = false; show(); });
     link.addEventListener('focus', function () { focused = true; show(); });

@@ -34,12 +34,16 @@
     link.setAttribute('href', attribute(button.link, 'href') || '#');
     var target = attribute(button.link, 'target');
     if (target) link.target = target;
+    // The button that leads to the page being shown marks it as the current page.
+    var page = function (address) { return address.split(/[?#]/)[0]; };
+    var address = attribute(button.link, 'href');
+    var current = address !== '' && address.charAt(0) !== '#' && page(link.href) === page(location.href);
+    if (current) link.setAttribute('aria-current', 'page');
     link.style.display = 'block';
     link.style.marginBottom = (index < buttons.length - 1 ? gap : 0) + 'px';
 
     var img = document.createElement('img');
     var normal = new URL(button.normal, base).href, over = new URL(button.over, base).href;
-    img.src = normal;
     img.alt = button.caption;
     img.style.border = '0';
     img.style.display = alignment === 'left' ? 'block' : 'inline-block';
@@ -47,7 +51,8 @@
 
     // The mouse-over picture while the button is pointed at or focused from the keyboard.
     var pointed = false, focused = false;
-    function show() { img.src = pointed || focused ? over : normal; }
+    function show() { img.src = pointed || focused || current ? over : normal; }
+    show();
     link.addEventListener('mouseenter', function () { pointed = true; show(); });
     link.addEventListener('mouseleave', function () { pointed = false; show(); });
     link.addEventListener('focus', function () { focused = true; show(); });

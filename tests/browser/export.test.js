@@ -13,6 +13,7 @@ const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const { chromium } = require('playwright-core');
+const { expectShown } = require('./checkers');
 
 const root = path.resolve(__dirname, '..', '..');
 const bin = path.join(path.resolve(root, process.env.ORVEL_BUILD_DIR || 'build'), 'bin');
@@ -50,22 +51,18 @@ async function openPage(file) {
   return { page, problems };
 }
 
-async function waitForSource(page, img, end) {
-  await page.waitForFunction(([el, stem]) => el.src.endsWith(stem), [await img.elementHandle(), end],
-    { timeout: 2000 });
-}
-
-// The one image below `selector` is shown and swaps on hover.
+// The one button below `selector` is shown and swaps to its mouse-over picture on hover.
 async function checkHover(page, selector, base, over) {
-  const images = page.locator(`${selector} img`);
-  assert.equal(await images.count(), 1);
-  const img = images.first();
-  assert.ok(await img.evaluate((el) => el.complete && el.naturalWidth > 0), 'the image is shown');
-  assert.ok((await img.evaluate((el) => el.src)).endsWith(base));
-  await img.hover();
-  await waitForSource(page, img, over);
+  const links = page.locator(`${selector} a`);
+  assert.equal(await links.count(), 1);
+  const link = links.first();
+  const loaded = await link.locator('img').evaluateAll((all) => all.every((img) => img.complete && img.naturalWidth > 0));
+  assert.ok(loaded, 'the pictures are loaded');
+  await expectShown(link, base, 'at rest');
+  await link.hover();
+  await expectShown(link, over, 'pointed at');
   await page.mouse.move(799, 599);
-  await waitForSource(page, img, base);
+  await expectShown(link, base, 'left');
 }
 
 function exportButton(folder, options) {

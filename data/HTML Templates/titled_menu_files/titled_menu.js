@@ -4,9 +4,12 @@
   var images = document.querySelectorAll('.titled-menu img[data-over]');
   Array.prototype.forEach.call(images, function (img) {
     var link = img.parentNode, normal = img.getAttribute('src'), over = img.getAttribute('data-over');
-    var pointed = false, focused = false;
+    // The button of the page being shown keeps its mouse-over picture.
+    var pointed = false, focused = false, current = link.getAttribute('aria-current') === 'page';
     new Image().src = over;
-    function show() { img.src = pointed || focused ? over : normal; }
+    function show() { img.src = pointed || focused || current ? over : normal; }
+    // Swapped once the page has loaded, so the first picture's download is not cut off.
+    if (current) window.addEventListener('load', show);
     link.addEventListener('mouseenter', function () { pointed = true; show(); });
     link.addEventListener('mouseleave', function () { pointed = false; show(); });
     link.addEventListener('focus', function () { focused = true; show(); });

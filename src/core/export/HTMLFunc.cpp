@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QUrl>
 
 namespace orvel {
 
@@ -25,6 +27,8 @@ const QString kPasiveShareName = QStringLiteral("<#PASIVESHARENAME>");
 const QString kActiveShareName = QStringLiteral("<#ACTIVESHARENAME>");
 const QString kButtonCaption = QStringLiteral("<#BUTTONCAPTION>");
 const QString kLinkMarker = QStringLiteral("<#XELID>");
+const QString kCurrentPage = QStringLiteral("<#CURRENTPAGE>");
+const QString kProductAddress = QStringLiteral("<#TAG_PRUDUCT_ADDRESS>");
 const QString kMenuId = QStringLiteral("<#MENUID>");
 const QString kCrLf = QStringLiteral("\r\n");
 
@@ -32,7 +36,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 // holds any of them is left out.
 bool HoldsCopyTag(const QString& line) {
     for (const QString* tag : {&kStartCopy, &kStopCopy, &kUniqueSeq, &kShareSeq, &kActiveShareName,
-                               &kPasiveShareName, &kButtonCaption})
+                               &kPasiveShareName, &kButtonCaption, &kCurrentPage})
         if (line.contains(*tag)) return true;
     return false;
 }
@@ -49,6 +53,8 @@ QStringList SplitLines(const QString& text) {
 // The tags filled in lines outside copy blocks, in order.
 struct TPageTags {
     QString info, productAddress, fileName, howToEnableScripts, promote;
+    // A credit line links only to an address of the real web.
+    bool creditShown = false;
 };
 
 TPageTags PageTags(const QString& outFile) {
@@ -57,15 +63,18 @@ TPageTags PageTags(const QString& outFile) {
     if (address.isEmpty()) address = ReadProductAddress();
     // Translators may put a note under the menu here; without one it stays a line break.
     const QString lineBreak = QStringLiteral("<br>");
-    return {Translate(lineBreak), address, QFileInfo(outFile).fileName(),
+    return {Translate(lineBreak),
+            address,
+            QFileInfo(outFile).fileName(),
             cz ? QString() : QStringLiteral(" "),
-            cz ? QStringLiteral("Vytvořeno s pomocí ") : QStringLiteral("Created with using ")};
+            cz ? QStringLiteral("Vytvořeno s pomocí ") : QStringLiteral("Created with using "),
+            IsPublicWebAddress(address)};
 }
 
 QString FillPageTags(QString line, const TPageTags& tags) {
     if (!line.contains(QLatin1String("<#"))) return line;
     line.replace(QStringLiteral("<#SP2INFO>"), tags.info, Qt::CaseInsensitive);
-    line.replace(QStringLiteral("<#TAG_PRUDUCT_ADDRESS>"), tags.productAddress, Qt::CaseInsensitive);
+    line.replace(kProductAddress, tags.productAddress, Qt::CaseInsensitive);
     line.replace(QStringLiteral("<#JSFILENAME>"), tags.fileName, Qt::CaseInsensitive);
     line.replace(QStringLiteral("<#TAG_HOWTOENABLESCRIPTS1_CZ>"), tags.howToEnableScripts,
                  Qt::CaseInsensitive);
@@ -155,6 +164,17 @@ QString InsertAttribute(const QString& tag, const QString& attribute, const QStr
     return tag;
 }
 
+// Whether a button's link leads to the page being written: the address, without
+// its query and fragment and a leading "./", is the page's file name.
+bool LinksToPage(const TUrlAtribute* link, const QString& pageName) {
+    if (!link) return false;
+    QString address = link->URL.trimmed();
+    const qsizetype cut = address.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+    if (cut >= 0) address.truncate(cut);
+    if (address.startsWith(QLatin1String("./"))) address.remove(0, 2);
+    return !address.isEmpty() && address == pageName;
+}
+
 bool WriteOutput(const QString& fileName, const QByteArray& bytes) { return WriteFileSafely(fileName, bytes); }
 
 void CopySupportFiles(const QString& outFile, const QString& includeDir, const QString& targetSubdir) {
@@ -172,6 +192,27 @@ void CopySupportFiles(const QString& outFile, const QString& includeDir, const Q
 }
 
 } // namespace
+
+bool IsPublicWebAddress(const QString& address) {
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        return false;
+    const QString host = url.host().toLower();
+    if (!host.contains(QLatin1Char('.'))) return false;
+    // Names kept for examples and tests never belong to a real site.
+    for (const char* reserved : {"example.com", "example.net", "example.org"})
+        if (host == QLatin1String(reserved) || host.endsWith(QLatin1Char('.') + QLatin1String(reserved)))
+            return false;
+    for (const char* domain : {".example", ".invalid", ".localhost", ".test", ".local"})
+        if (host.endsWith(QLatin1String(domain))) return false;
+    return true;
+}
+
+bool DeclaresUtf8(const QString& text) {
+    static const QRegularExpression meta(QStringLiteral("<meta\\s[^>]*charset\\s*=\\s*[\"']?\\s*utf-?8\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return meta.match(text).hasMatch();
+}
 
 bool IsBlankText(const QString& text) {
     for (const QChar c : text)
@@ -286,12 +327,24 @@ bool ReadTemplateLines(const QString& fileName, QStringList& lines) {
         text = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
     } else {
         text = FromWindows1252(bytes);
+        // A page that says it is UTF-8 is read so when its bytes are.
+        if (DeclaresUtf8(text)) {
+            QStringDecoder utf8(QStringDecoder::Utf8);
+            const QString decoded = utf8.decode(bytes);
+            if (!utf8.hasError()) text = decoded;
+        }
     }
     lines = SplitLines(text);
     return true;
 }
 
-QByteArray EncodeOutputText(const QString& text, bool script) {
+QByteArray EncodeOutputText(const QString& text, bool script, bool utf8) {
+    if (utf8 && !script) {
+        QByteArray bytes;
+        for (const QString& line : SplitLines(text))
+            bytes += line.toUtf8() + "\r\n";
+        return bytes;
+    }
     QString safe;
     safe.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -350,8 +403,13 @@ bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, c
         }
 
         const TPageTags tags = PageTags(OutFile);
+        const bool utf8 = !script && DeclaresUtf8(lines.join(QLatin1Char('\n')));
         QStringList output;
         for (qsizetype j = 0; j < lines.size();) {
+            if (!tags.creditShown && lines[j].contains(kProductAddress, Qt::CaseInsensitive)) {
+                ++j;
+                continue;
+            }
             const QString line = FillPageTags(lines[j], tags);
             if (!HoldsCopyTag(line)) {
                 output << line;
@@ -378,6 +436,9 @@ bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, c
             for (int i = 1; i <= Count; ++i) {
                 const TUrlAtribute* link = size_t(i - 1) < Links.size() ? &Links[size_t(i - 1)] : nullptr;
                 QString copy = SetLinkAttributes(block, link);
+                copy.replace(kCurrentPage, LinksToPage(link, tags.fileName)
+                                               ? QStringLiteral("aria-current=\"page\"")
+                                               : QString());
                 copy.replace(kButtonCaption, link ? EscapeCaption(link->Caption, script) : QString(),
                              Qt::CaseInsensitive);
                 copy.replace(kShareSeq, QString::number(copyNumber++), Qt::CaseInsensitive);
@@ -395,7 +456,7 @@ bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, c
 
         QString text = output.isEmpty() ? QString() : output.join(kCrLf) + kCrLf;
         text.replace(kMenuId, MenuId, Qt::CaseInsensitive);
-        if (!WriteOutput(OutFile, EncodeOutputText(text, script))) return false;
+        if (!WriteOutput(OutFile, EncodeOutputText(text, script, utf8))) return false;
 
         CopySupportFiles(OutFile, IncludeDir, TargetSubdir);
         return true;

@@ -28,6 +28,9 @@ using TURLAtributes = std::vector<TUrlAtribute>;
 // IncludeDir (a full path, or empty) is copied into OutFile's folder joined
 // with TargetSubdir. Returns true when OutFile was written; errors are never
 // shown, and a file that cannot be written keeps its old content.
+// Inside a copy block "<#CURRENTPAGE>" becomes aria-current="page" for the
+// button whose link names OutFile itself (see LinksToPage in the source) and
+// vanishes for the others.
 bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, const QString& ActivePrefix,
                          const QString& Extension, int Count, const QString& TemplateFile,
                          const TInspectorItemList* Attributes, const QString& IncludeDir,
@@ -72,8 +75,18 @@ bool ReadTemplateLines(const QString& fileName, QStringList& lines);
 // The bytes of `text` in the 8-bit code page, each line ending with CR LF.
 // Characters the code page lacks are written as character references in a
 // page, so nothing turns into "?"; a script is kept ASCII, with \u escapes
-// for everything else.
-QByteArray EncodeOutputText(const QString& text, bool script);
+// for everything else. With `utf8` a page is written as UTF-8 (no byte-order mark).
+QByteArray EncodeOutputText(const QString& text, bool script, bool utf8 = false);
+
+// Whether a page declares UTF-8 with a meta element (`<meta charset="utf-8">`
+// or the http-equiv form). Such a template is written as UTF-8, and read so
+// when it has no byte-order mark and its bytes are UTF-8.
+bool DeclaresUtf8(const QString& text);
+
+// An http or https address of a real site: not a name kept for examples and
+// tests (example.org, .test, .invalid, ...). The credit line of a page
+// ("<#TAG_PRUDUCT_ADDRESS>") is written only for such an address.
+bool IsPublicWebAddress(const QString& address);
 
 // A folder name from TemplateDef.ini that stays inside its base folder: no
 // absolute path and no ".." part. Backslashes count as separators.

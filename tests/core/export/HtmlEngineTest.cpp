@@ -18,6 +18,7 @@ QString Lines(std::initializer_list<const char*> lines) {
 } // namespace
 
 TEST_F(TemplateRun, PageWithoutCopyBlockFillsItsTagsAndDropsPerCopyLines) {
+    AppSettings().ProductAddress = QStringLiteral("https://orvel-software.net/");
     const QStringList page =
         Run(Lines({
                 "<html><!-- <#JSFILENAME> -->",
@@ -33,7 +34,7 @@ TEST_F(TemplateRun, PageWithoutCopyBlockFillsItsTagsAndDropsPerCopyLines) {
     const QStringList expected = {
         "<html><!-- Sample.html -->",
         "<p>[ | ]</p>",
-        "<p>Created with using <a href=\"https://orvel.example.org/\">Orvel</a><br></p>",
+        "<p>Created with using <a href=\"https://orvel-software.net/\">Orvel</a><br></p>",
         "<div id=\"m01_box\"></div>",
         "</html>",
     };
@@ -43,6 +44,32 @@ TEST_F(TemplateRun, PageWithoutCopyBlockFillsItsTagsAndDropsPerCopyLines) {
     EXPECT_TRUE(bytes.endsWith("</html>\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 5);
     EXPECT_EQ(bytes.count("\n"), 5);
+}
+
+// The credit line links to the product's site; without an address of the real
+// web (none configured, or a name kept for examples) the whole line is left out.
+TEST_F(TemplateRun, CreditLineOnlyForARealAddress) {
+    const struct {
+        const char* address;
+        bool shown;
+    } cases[] = {
+        {"https://orvel-software.net/", true}, {"http://www.orvel.cz/menus", true},
+        {"https://orvel.example.org/", false}, {"https://example.com", false},
+        {"http://site.test/", false},          {"https://localhost/", false},
+        {"ftp://orvel-software.net/", false},  {"", false},
+        {"javascript:alert(1)//x.net", false},
+    };
+    for (const auto& c : cases) {
+        AppSettings().ProductAddress = QString::fromUtf8(c.address);
+        const QStringList page =
+            Run(QStringLiteral(
+                    "<p>a</p>\n<p>Made with <a href=\"<#tag_pruduct_address>\">Orvel</a></p>\n<p>b</p>"),
+                1);
+        EXPECT_EQ(page.size(), c.shown ? 3 : 2) << c.address;
+        if (c.shown) {
+            EXPECT_TRUE(page[1].contains(QString::fromUtf8(c.address))) << c.address;
+        }
+    }
 }
 
 TEST_F(TemplateRun, CzechRegionDropsTheScriptHintsAndKeepsCzechLettersIntact) {
@@ -171,6 +198,26 @@ TEST(AnchorAttributes, NothingTypedAsALinkCanLeaveTheTag) {
               QStringLiteral("https://example.org/a%20b?q=1&r=%20#top"));
 }
 
+// The button whose link names the page being written is marked as the current page.
+TEST_F(TemplateRun, CurrentPageMarksTheButtonLinkingToThePage) {
+    const TURLAtributes links = {{QStringLiteral("index.html"), {}, {}},
+                                 {QStringLiteral(" ./Sample.html?x=1#top "), {}, {}},
+                                 {QStringLiteral("sample.html"), {}, {}},
+                                 {QStringLiteral("shop/Sample.html"), {}, {}},
+                                 {QString(), {}, {}}};
+    const QStringList page = Run(Lines({
+                                     "<p><#CURRENTPAGE></p>",
+                                     "<#STARTCOPY>",
+                                     "<a <#XELID> <#CURRENTPAGE>><#UNIQUESEQ><#UNIQUESEQ></a>",
+                                     "<#STOPCOPY>",
+                                 }),
+                                 5, links);
+    ASSERT_EQ(page.size(), 5);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(page[k].contains(QLatin1String("aria-current=\"page\"")), k == 1) << page[k].toStdString();
+    EXPECT_FALSE(page.join(QString()).contains(QLatin1String("<#")));
+}
+
 TEST_F(TemplateRun, MenuIdGetsOneTrailingUnderscore) {
     const QString text = QStringLiteral("<div id=\"<#MENUID>x\" class=\"<#menuid>\"></div>");
     EXPECT_EQ(Run(text, 1, {}, nullptr, QStringLiteral("Sample.html"), QStringLiteral("m01")),
@@ -235,6 +282,41 @@ TEST_F(TemplateRun, TemplatesAreReadInTheirEncoding) {
     ASSERT_TRUE(
         ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, nullptr, {}, {}, {}, QStringLiteral("m")));
     EXPECT_EQ(ReadAll(page), QByteArray("<p>caf\xE9\r\n</p>\r\n"));
+}
+
+// A page that declares UTF-8 is written in UTF-8, whatever letters it holds; it
+// is read as UTF-8 without a byte-order mark when its bytes are UTF-8.
+TEST_F(TemplateRun, PagesDeclaringUtf8AreWrittenInUtf8) {
+    const TURLAtributes links = {{QStringLiteral("a.html"), {}, QStringLiteral("Dvořák 😀")}};
+    const struct {
+        QByteArray templ;
+        QByteArray expected;
+    } cases[] = {
+        {"<meta charset=\"utf-8\">\n<p>caf\xC3\xA9 \xE2\x86\x92</p>",
+         "<meta charset=\"utf-8\">\r\n<p>caf\xC3\xA9 \xE2\x86\x92</p>\r\n"},
+        {"<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\n<p>\xC3\xA9</p>",
+         "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">\r\n<p>\xC3\xA9</p>\r\n"},
+        // not UTF-8 after all: read in the 8-bit code page, written in UTF-8
+        {"<meta charset=utf-8>\n<p>caf\xE9</p>", "<meta charset=utf-8>\r\n<p>caf\xC3\xA9</p>\r\n"},
+        {"\xEF\xBB\xBF<meta charset=\"utf-8\">\n<p>\xE2\x82\xAC</p>",
+         "<meta charset=\"utf-8\">\r\n<p>\xE2\x82\xAC</p>\r\n"},
+        {"<meta charset=\"windows-1252\">\n<p>\xE9 utf-8</p>",
+         "<meta charset=\"windows-1252\">\r\n<p>\xE9 utf-8</p>\r\n"},
+    };
+    const QString templateFile = dir.filePath(QStringLiteral("t.htm"));
+    const QString page = dir.filePath(QStringLiteral("out.html"));
+    for (const auto& c : cases) {
+        WriteAll(templateFile, c.templ);
+        ASSERT_TRUE(ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, nullptr, {}, {}, links,
+                                        QStringLiteral("m")));
+        EXPECT_EQ(ReadAll(page), c.expected) << c.templ.constData();
+    }
+    WriteAll(templateFile, "<meta charset=\"utf-8\">\n<#STARTCOPY>\n<img "
+                           "alt=\"<#BUTTONCAPTION>\"><#UNIQUESEQ><#UNIQUESEQ>\n<#STOPCOPY>");
+    ASSERT_TRUE(
+        ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, nullptr, {}, {}, links, QStringLiteral("m")));
+    EXPECT_EQ(QString::fromUtf8(ReadAll(page)),
+              QStringLiteral("<meta charset=\"utf-8\">\r\n<img alt=\"Dvořák 😀\">12\r\n"));
 }
 
 TEST_F(TemplateRun, FailuresAreReportedAndLeaveOldFilesAlone) {

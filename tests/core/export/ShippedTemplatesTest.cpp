@@ -37,8 +37,8 @@ void ExpectFillable(const QString& file, const THtmlLayer& layer) {
 TEST(ShippedTemplates, ListedTemplatesAreCompleteAndFillable) {
     const QString folder = ShippedFolder();
     const TTemplateDefinitions defs = LoadTemplateDefinitions(folder);
-    EXPECT_GE(defs.Normal.size(), 4u);
-    EXPECT_GE(defs.Tab.size(), 2u);
+    EXPECT_GE(defs.Normal.size(), 6u);
+    EXPECT_GE(defs.Tab.size(), 3u);
 
     bool supportFolder = false;
     QTemporaryDir out;
@@ -58,13 +58,16 @@ TEST(ShippedTemplates, ListedTemplatesAreCompleteAndFillable) {
                 EXPECT_TRUE(QFileInfo(layer->IncludeDir).isDir());
             }
 
-            const QString page = out.filePath(layer->FileName);
+            // Written as the second button's page, which that button marks as the current one.
+            const QString page = out.filePath(QStringLiteral("page2.html"));
             ASSERT_TRUE(ProcessHtmlTemplate(
                 page, QStringLiteral("p_b"), QStringLiteral("a_b"), QStringLiteral(".gif"), 6, file,
                 &layer->Attributes, layer->IncludeDir, layer->TargetSubdir, links, QStringLiteral("m01_")));
-            const QString html = FromWindows1252(orvel::test::ReadAll(page));
+            const QString html = QString::fromUtf8(orvel::test::ReadAll(page));
+            EXPECT_TRUE(html.contains(QLatin1String("<meta charset=\"utf-8\">")));
             EXPECT_FALSE(html.contains(QLatin1String("<#"))) << "a tag was left in the page";
             EXPECT_TRUE(html.startsWith(QLatin1String("<!DOCTYPE html>")));
+            EXPECT_EQ(html.count(QLatin1String("aria-current=\"page\" href=\"page2.html\"")), 1);
             EXPECT_EQ(html.count(QLatin1String("src=\"p_b")), 3);
             EXPECT_EQ(html.count(QLatin1String("alt=\"Button ")), 3);
             EXPECT_EQ(html.count(QLatin1String("TARGET=\"_self\"")), 3);
