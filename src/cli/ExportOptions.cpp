@@ -1,6 +1,7 @@
 #include "ExportOptions.h"
 
 #include "CliSupport.h"
+#include "export/AttributeValues.h"
 #include "shell/AppFolders.h"
 #include "templates/GifWriter.h"
 #include "templates/LayerTypes.h"
@@ -133,22 +134,17 @@ void ResolveExportOptions(const QString& command, TCliExport& options) {
             throw CliError(command + QStringLiteral(": --attr needs --html or --js"));
     }
     r.Layer = layer;
-    for (const QString& setting : options.Attributes) {
-        const int eq = int(setting.indexOf(QLatin1Char('=')));
-        if (eq <= 0) throw CliError(command + QStringLiteral(": --attr takes NAME=VALUE"));
-        bool found = false;
-        for (const auto& item : layer->Attributes)
-            if (item->Name.compare(setting.left(eq), Qt::CaseInsensitive) == 0) {
-                item->SetNewValue(setting.mid(eq + 1));
-                found = true;
-            }
-        if (!found)
-            throw CliError(
-                QStringLiteral("%1: the template has no attribute %2").arg(command, setting.left(eq)));
-    }
+    if (layer) ApplyAttributeSettings(command, *layer, options.Attributes);
     const QString problem = ExportNameProblem(r);
     if (!problem.isEmpty()) throw CliError(command + QStringLiteral(": ") + problem);
     if (!QFileInfo(r.Folder).isDir()) throw CliError(r.Folder + QStringLiteral(": no such folder"));
+}
+
+void ApplyAttributeSettings(const QString& command, THtmlLayer& layer, const QStringList& settings) {
+    for (const QString& setting : settings) {
+        const QString refusal = SetAttributeFromSetting(layer.Attributes, setting);
+        if (!refusal.isEmpty()) throw CliError(command + QStringLiteral(": ") + refusal);
+    }
 }
 
 int WriteExport(const QString& command, const std::vector<TEasyButon*>& buttons, bool menu,

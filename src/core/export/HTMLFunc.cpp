@@ -1,10 +1,12 @@
 #include "HTMLFunc.h"
 
+#include "TextContext.h"
 #include "base/BoundedRead.h"
 #include "base/CodePage.h"
 #include "base/SafeFile.h"
 #include "base/Translation.h"
 #include "shell/Configuration.h"
+#include "shell/PrivateFolder.h"
 #include "shell/ShellCopy.h"
 
 #include <QDir>
@@ -155,6 +157,52 @@ QString InsertAttribute(const QString& tag, const QString& attribute, const QStr
     return tag;
 }
 
+// Where in `lines` the declaration of each text attribute stands, read from
+// the template as written: the place decides how the text is escaped.
+struct TTextPlace {
+    qsizetype line;
+    size_t item;
+};
+
+bool IsEscapedText(const TInspectoredItems* item) {
+    const auto* text = dynamic_cast<const TItemString*>(item);
+    return text && !text->AllowMarkup;
+}
+
+void FillAttributes(QStringList& lines, const TInspectorItemList& attributes, bool script) {
+    std::vector<TTextPlace> places;
+    std::vector<qsizetype> offsets;
+    QString whole;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (size_t k = 0; k < attributes.size(); ++k) {
+            const TInspectoredItems* item = attributes[k].get();
+            if (!IsEscapedText(item) || item->Name.isEmpty()) continue;
+            const qsizetype at = lines[i].indexOf(item->Name);
+            const qsizetype open = at < 0 ? -1 : lines[i].lastIndexOf(QLatin1Char('<'), at);
+            if (open < 0) continue;
+            places.push_back({i, k});
+            offsets.push_back(whole.size() + open);
+        }
+        whole += lines[i] + QLatin1Char('\n');
+    }
+    const std::vector<TTextContext> contexts = TextContextsAt(whole, offsets, script);
+
+    size_t place = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (size_t k = 0; k < attributes.size(); ++k) {
+            const TInspectoredItems* item = attributes[k].get();
+            if (!item) continue;
+            QString value = item->GetDocumentValue();
+            if (IsEscapedText(item)) {
+                // A text whose declaration was not found in this line has nothing to replace here.
+                if (place >= places.size() || places[place].line != i || places[place].item != k) continue;
+                value = EscapeForContext(value, contexts[place++]);
+            }
+            lines[i] = ReplaceAttributeDeclaration(lines[i], item->Name, value);
+        }
+    }
+}
+
 bool WriteOutput(const QString& fileName, const QByteArray& bytes) { return WriteFileSafely(fileName, bytes); }
 
 void CopySupportFiles(const QString& outFile, const QString& includeDir, const QString& targetSubdir) {
@@ -268,9 +316,8 @@ QString ColorToHtmlHex(TColor color) {
     return hex.mid(4, 2) + hex.mid(2, 2) + hex.mid(0, 2);
 }
 
-QString GetTempFolder() {
-    const QString folder = QDir::tempPath();
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+QString GetTempFolder(QString* error) {
+    return PrivateTempFolder(error);
 }
 
 bool ReadTemplateLines(const QString& fileName, QStringList& lines) {
@@ -343,11 +390,7 @@ bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, c
         if (!ReadTemplateLines(TemplateFile, lines)) return false;
 
         // Attribute values first, copy blocks included, so every copy gets the same values.
-        if (Attributes) {
-            for (QString& line : lines)
-                for (const auto& item : *Attributes)
-                    if (item) line = ReplaceAttributeDeclaration(line, item->Name, item->GetDocumentValue());
-        }
+        if (Attributes) FillAttributes(lines, *Attributes, script);
 
         const TPageTags tags = PageTags(OutFile);
         QStringList output;

@@ -58,8 +58,9 @@ bool IsBlankText(const QString& text);
 // Six upper-case hexadecimal digits in red, green, blue order (red = FF0000).
 QString ColorToHtmlHex(TColor color);
 
-// The user's temporary folder, with a trailing separator.
-QString GetTempFolder();
+// The folder of previews: the user's private temporary folder (see
+// PrivateTempFolder), with a trailing separator; empty when there is none.
+QString GetTempFolder(QString* error = nullptr);
 
 // Menu templates are a few kilobytes; a larger file is not read.
 inline constexpr qint64 kMaxTemplateFileBytes = qint64(16) << 20;
