@@ -137,7 +137,9 @@ void ResolveExportOptions(const QString& command, TCliExport& options) {
     if (layer) ApplyAttributeSettings(command, *layer, options.Attributes);
     const QString problem = ExportNameProblem(r);
     if (!problem.isEmpty()) throw CliError(command + QStringLiteral(": ") + problem);
-    if (!QFileInfo(r.Folder).isDir()) throw CliError(r.Folder + QStringLiteral(": no such folder"));
+    // A folder that does not exist yet is made when the files are written.
+    if (QFileInfo::exists(r.Folder) && !QFileInfo(r.Folder).isDir())
+        throw CliError(r.Folder + QStringLiteral(": not a folder"));
 }
 
 void ApplyAttributeSettings(const QString& command, THtmlLayer& layer, const QStringList& settings) {
@@ -154,6 +156,9 @@ int WriteExport(const QString& command, const std::vector<TEasyButon*>& buttons,
             throw CliError(command + QStringLiteral(": a button has no material for both stages"));
         if (options.Transparent >= 0) button->SetTransparent(options.Transparent == 1);
     }
+    const QString folder = options.Request.Folder;
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        throw CliError(command + QStringLiteral(": can not create the folder ") + QDir::toNativeSeparators(folder));
     if (!options.Force) {
         QStringList existing;
         for (const QString& file : PlannedExportFiles(options.Request, int(buttons.size())))
@@ -169,10 +174,14 @@ int WriteExport(const QString& command, const std::vector<TEasyButon*>& buttons,
     for (const QString& file : outcome.Written)
         std::printf("%s\n", QDir::toNativeSeparators(file).toLocal8Bit().constData());
     std::fflush(stdout);
+    // One line for every file that failed.
+    QStringList failed;
     for (const QString& file : outcome.Failed)
+        failed << QDir::toNativeSeparators(file);
+    if (!failed.isEmpty())
         std::fprintf(stderr, "orvel-cli: %s: can not write %s\n", qPrintable(command),
-                     QDir::toNativeSeparators(file).toLocal8Bit().constData());
-    return outcome.Failed.isEmpty() ? 0 : 1;
+                     failed.join(QStringLiteral(", ")).toLocal8Bit().constData());
+    return failed.isEmpty() ? 0 : 1;
 }
 
 } // namespace orvel::cli

@@ -9,6 +9,7 @@
 #include "export/PreviewFiles.h"
 #include "shell/AppFolders.h"
 #include "shell/Browser.h"
+#include "shell/Configuration.h"
 #include "templates/LayerTypes.h"
 
 #include <QDir>
@@ -37,6 +38,8 @@ int RunPreview(const QStringList& args) {
     if (!attributes.isEmpty() && templateName.isEmpty())
         throw CliError(QStringLiteral("preview: --attr needs --html"));
 
+    // The pages name the product's address as the desktop's previews do.
+    AppSettings().ProductAddress = ReadProductAddress();
     CliMessages messages;
     TPackage package;
     TEasyButon& button = LoadTemplate(package, positional[0], positional[1], messages);

@@ -258,7 +258,7 @@ TEST_F(ExportCommand, BadArgumentsGiveOneLineAndWriteNothing) {
         {"export", package, "0"},
         {"export", package, "--dir", out},
         {"export", package, "1", "--dir", out},
-        {"export", package, "0", "--dir", dir.filePath("missing")},
+        {"export", package, "0", "--dir", dir.filePath("animated.bpk")},
         {"export", package, "0", "--dir", out, "--name", ""},
         {"export", package, "0", "--dir", out, "--name", "../escape"},
         {"export", package, "0", "--dir", out, "--name", "sub/name"},
@@ -287,6 +287,14 @@ TEST_F(ExportCommand, BadArgumentsGiveOneLineAndWriteNothing) {
     EXPECT_TRUE(Files().isEmpty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).contains("animated.bpk"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(ExportCommand, AFolderThatDoesNotExistIsMade) {
+    const QString folder = dir.filePath(QStringLiteral("new/site"));
+    const Outcome run = Cli({"export", package, "0", "--dir", folder, "--html", "Vertical menu"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              (QStringList{"Sample.html", "a_menubutton1.gif", "p_menubutton1.gif"}));
 }
 
 // Each refusal names the attribute and what it takes; nothing is written.

@@ -71,6 +71,8 @@ TEST_F(PreviewRun, EasyPageHasItsLinesInOrderAndOneMoreInTheCzechRegion) {
     // Image 1 of the script is the mouse-over image, image 2 the base image.
     EXPECT_EQ(lines[8], QStringLiteral("imgsrc[1]=\"a_Sample.gif\";"));
     EXPECT_EQ(lines[9], QStringLiteral("imgsrc[2]=\"p_Sample.gif\";"));
+    // The images are 1 and 2: the preload loop starts at 1 (from 0 the browser would load "undefined").
+    EXPECT_EQ(lines[11], QStringLiteral("for (i=1; i< imgsrc.length; i++) {"));
     EXPECT_TRUE(lines[22].contains(QLatin1String(" 3.00")));
     EXPECT_EQ(lines[30], QStringLiteral("    <A HREF=\"#\"  TARGET=\"_top\""));
     EXPECT_EQ(lines[31], QStringLiteral("\t      ONMOUSEOVER=\"change('1','m1')\""));
