@@ -229,15 +229,20 @@ bool IsBlankText(const QString& text) {
 
 QString EncodeLinkAddress(const QString& url) {
     QString out;
-    for (const QChar c : url) {
+    for (qsizetype i = 0; i < url.size(); ++i) {
+        const QChar c = url[i];
         const char16_t u = c.unicode();
-        const bool unsafe = u <= 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F) || u == '"' || u == '\'' ||
-                            u == '<' || u == '>' || u == '\\';
+        // Everything beyond ASCII is sent as UTF-8, so a page (in its 8-bit
+        // character set) and a script (in \u escapes) give the same address.
+        const bool unsafe = u <= 0x20 || u >= 0x7F || u == '"' || u == '\'' || u == '<' || u == '>' || u == '\\';
         if (!unsafe) {
             out += c;
             continue;
         }
-        for (const char byte : QString(c).toUtf8())
+        const bool pair = c.isHighSurrogate() && i + 1 < url.size() && url[i + 1].isLowSurrogate();
+        const QString character = url.mid(i, pair ? 2 : 1);
+        if (pair) ++i;
+        for (const char byte : character.toUtf8())
             out += QStringLiteral("%%1")
                        .arg(int(static_cast<unsigned char>(byte)), 2, 16, QLatin1Char('0'))
                        .toUpper();

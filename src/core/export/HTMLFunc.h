@@ -47,7 +47,8 @@ QString SetAnchorAttribute(const QString& text, const QString& attribute, const 
 QString SetLinkAttributes(const QString& copyText, const TUrlAtribute* link);
 
 // A link address made safe for a double-quoted attribute and a script string:
-// the characters that would end either are percent-encoded.
+// the characters that would end either, and every character beyond ASCII, are
+// percent-encoded (as UTF-8).
 QString EncodeLinkAddress(const QString& url);
 // A target is written only when it is a frame or window name of letters,
 // digits, "_" and "-".

@@ -13,6 +13,7 @@
 #include "controls/EditExNQ.h"
 #include "controls/ScrollablePages.h"
 #include "controls/ShownPagesPaging.h"
+#include "LinkFieldGuard.h"
 #include "controls/CodePageGuard.h"
 
 #include <QButtonGroup>
@@ -240,7 +241,7 @@ void TFWizard::BuildPages() {
     urlRow->addWidget(new QLabel(QStringLiteral("Link:"), link));
     EDUrl = new QLineEdit(link);
     GuardCodePage(EDUrl);
-    EDUrl->setMaxLength(255);
+    GuardLinkLength(EDUrl);
     urlRow->addWidget(EDUrl);
     linkColumn->addLayout(urlRow);
     auto* targetBox = new QGroupBox(QStringLiteral(" Link Target "), link);

@@ -4,6 +4,7 @@
 #include "app/WindowTranslator.h"
 #include "templates/LayerTypes.h"
 #include "controls/ShownPagesPaging.h"
+#include "LinkFieldGuard.h"
 #include "controls/CodePageGuard.h"
 
 #include <QButtonGroup>
@@ -71,7 +72,7 @@ TFormQuickParams::TFormQuickParams(QWidget* parent)
     EDUrl = new QLineEdit(link);
     GuardCodePage(EDUrl);
     EDUrl->setObjectName(QStringLiteral("EDUrl"));
-    EDUrl->setMaxLength(255);
+    GuardLinkLength(EDUrl);
     auto* urlRow = new QHBoxLayout;
     urlRow->addWidget(new QLabel(QStringLiteral("Link:"), link));
     urlRow->addWidget(EDUrl);
