@@ -158,7 +158,8 @@ int WriteExport(const QString& command, const std::vector<TEasyButon*>& buttons,
     }
     const QString folder = options.Request.Folder;
     if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
-        throw CliError(command + QStringLiteral(": can not create the folder ") + QDir::toNativeSeparators(folder));
+        throw CliError(command + QStringLiteral(": can not create the folder ") +
+                       QDir::toNativeSeparators(folder));
     if (!options.Force) {
         QStringList existing;
         for (const QString& file : PlannedExportFiles(options.Request, int(buttons.size())))

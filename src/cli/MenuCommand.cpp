@@ -183,11 +183,12 @@ int RunMenu(const QStringList& given) {
     for (size_t k = 0; k < items.size(); ++k) {
         const int bytes = StoredLinkBytes(items[k].link);
         if (bytes <= kLinkFieldBytes) continue;
-        const QString what = QStringLiteral("menu: the link of button %1 \"%2\" takes %3 bytes; a link keeps %4")
-                                 .arg(k + 1)
-                                 .arg(items[k].caption)
-                                 .arg(bytes)
-                                 .arg(kLinkFieldBytes);
+        const QString what =
+            QStringLiteral("menu: the link of button %1 \"%2\" takes %3 bytes; a link keeps %4")
+                .arg(k + 1)
+                .arg(items[k].caption)
+                .arg(bytes)
+                .arg(kLinkFieldBytes);
         if (!truncateLinks) throw CliError(what + QStringLiteral(" (--truncate-links cuts it)"));
         std::fprintf(stderr, "orvel-cli: %s: it is cut\n", qPrintable(what));
     }

@@ -65,7 +65,8 @@ int RunPreview(const QStringList& args) {
     }
     QString folderProblem;
     const QString folder = GetTempFolder(&folderProblem);
-    if (folder.isEmpty()) throw CliError(QStringLiteral("preview: no private folder for the preview: ") + folderProblem);
+    if (folder.isEmpty())
+        throw CliError(QStringLiteral("preview: no private folder for the preview: ") + folderProblem);
     if (!written) throw CliError(QStringLiteral("preview: can not write the preview into ") + folder);
     std::printf("%s\n", QDir::toNativeSeparators(PreviewPageFile()).toLocal8Bit().constData());
     std::fflush(stdout);

@@ -304,16 +304,22 @@ TEST_F(ExportCommand, BadAttributeValuesAreRefusedNamingTheAttribute) {
         const char* setting;
         const char* message;
     } cases[] = {
-        {{"--html", "Horizontal bar"}, "Bar colour=zzz",
+        {{"--html", "Horizontal bar"},
+         "Bar colour=zzz",
          "export: attribute \"Bar colour\" takes a colour #RRGGBB or RRGGBB, not \"zzz\"\n"},
-        {{"--html", "Horizontal bar"}, "Button gap=abc",
+        {{"--html", "Horizontal bar"},
+         "Button gap=abc",
          "export: attribute \"Button gap\" takes a number such as 4 or 1.5, not \"abc\"\n"},
-        {{"--html", "Tab bar"}, "Tab alignment=center;}body{background:red",
+        {{"--html", "Tab bar"},
+         "Tab alignment=center;}body{background:red",
          "export: attribute \"Tab alignment\" takes one of left, center, right, not "
          "\"center;}body{background:red\"\n"},
-        {{"--js", "classic"}, "Menu alignment=left'",
+        {{"--js", "classic"},
+         "Menu alignment=left'",
          "export: attribute \"Menu alignment\" takes one of left, center, right, not \"left'\"\n"},
-        {{"--html", "Horizontal bar"}, "Colour=#102030", "export: the template has no attribute \"Colour\" (it has "},
+        {{"--html", "Horizontal bar"},
+         "Colour=#102030",
+         "export: the template has no attribute \"Colour\" (it has "},
         {{"--html", "Horizontal bar"}, "Bar colour", "export: --attr takes NAME=VALUE, not \"Bar colour\"\n"},
     };
     for (const auto& c : cases) {
@@ -326,8 +332,9 @@ TEST_F(ExportCommand, BadAttributeValuesAreRefusedNamingTheAttribute) {
     EXPECT_TRUE(Files().isEmpty());
 
     // Good values in either decimal notation go through.
-    const Outcome run = Cli({"export", package, "0", "--dir", out, "--html", "Horizontal bar", "--attr",
-                             "Bar colour=a0b0c0", "--attr", "button gap=2,5", "--attr", "Button alignment=right"});
+    const Outcome run =
+        Cli({"export", package, "0", "--dir", out, "--html", "Horizontal bar", "--attr", "Bar colour=a0b0c0",
+             "--attr", "button gap=2,5", "--attr", "Button alignment=right"});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     const QByteArray page = ReadAll(Out("Sample.html"));
     EXPECT_TRUE(page.contains("#A0B0C0"));
@@ -350,12 +357,13 @@ TEST_F(ExportCommand, PreviewWritesIntoAPrivateFolderAndNeverThroughALink) {
     const QString folder = QFileInfo(page).absolutePath();
     EXPECT_TRUE(folder.startsWith(QDir(shared).filePath(QStringLiteral("orvel-preview-"))))
         << folder.toStdString();
-    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup |
-                                                 QFile::WriteGroup),
+    EXPECT_EQ(QFileInfo(folder).permissions() &
+                  (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
               QFile::Permissions());
 
     const QString victim = dir.filePath(QStringLiteral("victim.txt"));
-    for (const char* name : {"sample.html", "p_Sample.gif", "a_Sample.gif", "p_Sample1.gif", "a_Sample1.gif"}) {
+    for (const char* name :
+         {"sample.html", "p_Sample.gif", "a_Sample.gif", "p_Sample1.gif", "a_Sample1.gif"}) {
         QFile::remove(QDir(folder).filePath(QLatin1String(name)));
         ASSERT_TRUE(QFile::link(victim, QDir(folder).filePath(QLatin1String(name))));
     }

@@ -19,21 +19,21 @@
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QToolTip>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSlider>
-#include <QTabWidget>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace orvel;
 using namespace orvel::ui;
@@ -383,7 +383,8 @@ TEST_F(Designer, ALinkTooLongForItsFieldIsRefusedWithAHint) {
     TEasyButon& t = *wizard->TemplateButton();
     QLineEdit* edit = wizard->EDUrl;
 
-    const QString longLink = QStringLiteral("https://example.org/") + QString(300, QLatin1Char('x')) + ".html";
+    const QString longLink =
+        QStringLiteral("https://example.org/") + QString(300, QLatin1Char('x')) + ".html";
     edit->selectAll();
     QGuiApplication::clipboard()->setText(longLink);
     edit->paste();

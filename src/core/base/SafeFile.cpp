@@ -13,7 +13,8 @@ namespace orvel {
 namespace {
 
 QString CannotWrite(const QString& fileName, const QString& why) {
-    return QStringLiteral("Cannot write %1: %2").arg(fileName, why.isEmpty() ? QStringLiteral("write failed") : why);
+    return QStringLiteral("Cannot write %1: %2")
+        .arg(fileName, why.isEmpty() ? QStringLiteral("write failed") : why);
 }
 
 // The mode a new file gets from the process's umask (0666 minus it).
@@ -41,16 +42,17 @@ bool WriteFollowingLinks(const QString& fileName, const QByteArray& bytes, QStri
 bool WriteReplacingLinks(const QString& fileName, const QByteArray& bytes, QString* error) {
     const QByteArray target = QFile::encodeName(fileName);
     const QFileInfo info(fileName);
-    QByteArray temp = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) + ".XXXXXX";
+    QByteArray temp =
+        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName()) + ".XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         if (error) *error = CannotWrite(fileName, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     // An existing file keeps its permissions, as QSaveFile keeps them; a new one gets the umask's.
-    struct stat old{};
+    struct stat old {};
     const mode_t mode = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777)
-                                                                                        : NewFileMode();
+                                                                                       : NewFileMode();
     int failure = 0;
     for (qsizetype done = 0; done < bytes.size() && !failure;) {
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
@@ -75,7 +77,9 @@ bool WriteReplacingLinks(const QString& fileName, const QByteArray& bytes, QStri
 
 } // namespace
 
-bool OpenSafeFile(QSaveFile& file) { return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+bool OpenSafeFile(QSaveFile& file) {
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
 
 bool WriteFileSafely(const QString& fileName, const QByteArray& bytes, QString* error, TLinkAtName links) {
     return links == TLinkAtName::Follow ? WriteFollowingLinks(fileName, bytes, error)

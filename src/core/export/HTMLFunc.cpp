@@ -234,7 +234,8 @@ QString EncodeLinkAddress(const QString& url) {
         const char16_t u = c.unicode();
         // Everything beyond ASCII is sent as UTF-8, so a page (in its 8-bit
         // character set) and a script (in \u escapes) give the same address.
-        const bool unsafe = u <= 0x20 || u >= 0x7F || u == '"' || u == '\'' || u == '<' || u == '>' || u == '\\';
+        const bool unsafe =
+            u <= 0x20 || u >= 0x7F || u == '"' || u == '\'' || u == '<' || u == '>' || u == '\\';
         if (!unsafe) {
             out += c;
             continue;

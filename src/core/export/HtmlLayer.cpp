@@ -126,8 +126,7 @@ void ParseAttributeDeclarations(const QString& line, TInspectorItemList& attribu
 
         std::unique_ptr<TInspectoredItems> item = MakeItem(keyword.kind, entries);
         item->Name = name;
-        if (auto* text = dynamic_cast<TItemString*>(item.get()))
-            text->AllowMarkup = DeclaresMarkup(rest, 0);
+        if (auto* text = dynamic_cast<TItemString*>(item.get())) text->AllowMarkup = DeclaresMarkup(rest, 0);
         TInspectoredItems& added = *item;
         attributes.push_back(std::move(item));
         // A list only ever holds one of its entries: a default that is none of

@@ -66,9 +66,10 @@ TBrowserInformation GetDefaultBrowser() {
         QFile file(probe);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) file.close();
     }
-    const QString type = probe.isEmpty() ? QString()
-                                         : RunAndRead(QStringLiteral("xdg-mime"),
-                                                      {QStringLiteral("query"), QStringLiteral("filetype"), probe});
+    const QString type = probe.isEmpty()
+                             ? QString()
+                             : RunAndRead(QStringLiteral("xdg-mime"),
+                                          {QStringLiteral("query"), QStringLiteral("filetype"), probe});
     const QString entry =
         RunAndRead(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
                                                 type.isEmpty() ? QStringLiteral("text/html") : type});

@@ -8,13 +8,13 @@
 #include "FrameColor.h"
 #include "FramePicture.h"
 #include "FrameText.h"
+#include "LinkFieldGuard.h"
 #include "WizardTabBar.h"
 #include "controls/Btnimage.h"
+#include "controls/CodePageGuard.h"
 #include "controls/EditExNQ.h"
 #include "controls/ScrollablePages.h"
 #include "controls/ShownPagesPaging.h"
-#include "LinkFieldGuard.h"
-#include "controls/CodePageGuard.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

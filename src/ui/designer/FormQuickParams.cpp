@@ -1,11 +1,11 @@
 #include "FormQuickParams.h"
 
 #include "FWizard.h"
-#include "app/WindowTranslator.h"
-#include "templates/LayerTypes.h"
-#include "controls/ShownPagesPaging.h"
 #include "LinkFieldGuard.h"
+#include "app/WindowTranslator.h"
 #include "controls/CodePageGuard.h"
+#include "controls/ShownPagesPaging.h"
+#include "templates/LayerTypes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

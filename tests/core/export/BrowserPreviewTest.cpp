@@ -52,11 +52,13 @@ std::unique_ptr<TEasyButon> SampleButton(const QString& caption = QStringLiteral
                                       RGB(255, 0, 0));
 }
 
-QFile::Permissions Private() { return QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner; }
+QFile::Permissions Private() {
+    return QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+}
 
 // The permission bits of a folder, as the system keeps them.
 int ModeOf(const QString& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
@@ -134,7 +136,8 @@ TEST_F(PreviewRun, PreviewsGoIntoAFolderOnlyThisUserCanEnter) {
 TEST_F(PreviewRun, AFolderTooOpenIsClosedAndOneNotOursIsNeverUsed) {
     // Ours but open to others: made private again.
     QDir().mkpath(Temp(QString()));
-    QFile::setPermissions(Temp(QString()), Private() | QFile::ReadOther | QFile::ExeOther | QFile::WriteOther);
+    QFile::setPermissions(Temp(QString()),
+                          Private() | QFile::ReadOther | QFile::ExeOther | QFile::WriteOther);
     auto button = SampleButton();
     ASSERT_TRUE(WriteEasyPreview(*button, false));
     EXPECT_EQ(ModeOf(Temp(QString())), 0700);
@@ -157,7 +160,7 @@ TEST_F(PreviewRun, AFolderTooOpenIsClosedAndOneNotOursIsNeverUsed) {
 // file it pointed to stays as it was, and the preview still shows.
 TEST_F(PreviewRun, ALinkPlantedAtEveryFixedNameIsReplacedNeverFollowed) {
     QDir().mkpath(Temp(QString()));
-    const QStringList names = {"sample.html", "p_Sample.gif", "a_Sample.gif", "p_Sample1.gif",
+    const QStringList names = {"sample.html",   "p_Sample.gif",  "a_Sample.gif",  "p_Sample1.gif",
                                "a_Sample1.gif", "p_Sample2.gif", "a_Sample2.gif", "htmpl.htm"};
     const QByteArray precious = "precious content";
     for (const QString& name : names) {
@@ -167,7 +170,8 @@ TEST_F(PreviewRun, ALinkPlantedAtEveryFixedNameIsReplacedNeverFollowed) {
     }
     auto one = SampleButton(QStringLiteral("One")), two = SampleButton(QStringLiteral("Two"));
     ASSERT_TRUE(WriteEasyPreview(*one, false));
-    WriteAll(dir.filePath(QStringLiteral("t.htm")), "<html>\n<#STARTCOPY>\n<img src=\"<#PASIVESHARENAME>\">\n<#STOPCOPY>\n</html>\n");
+    WriteAll(dir.filePath(QStringLiteral("t.htm")),
+             "<html>\n<#STARTCOPY>\n<img src=\"<#PASIVESHARENAME>\">\n<#STOPCOPY>\n</html>\n");
     THtmlLayer layer;
     ASSERT_TRUE(WriteTemplatePreview({{one.get(), false}, {two.get(), false}}, layer,
                                      dir.filePath(QStringLiteral("t.htm"))));

@@ -163,7 +163,8 @@ TEST(TemplateFolders, OnlyRelativeFoldersInsideTheirBase) {
 }
 
 TEST(AttributeDeclarations, AListDefaultOutsideItsEntriesAndTheMarkupWord) {
-    const TInspectorItemList list = Parse("<#XEL_LIST NAME=\"Align\" DEFAULT=\"middle\" VALUES=\"left;center\">");
+    const TInspectorItemList list =
+        Parse("<#XEL_LIST NAME=\"Align\" DEFAULT=\"middle\" VALUES=\"left;center\">");
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0]->GetPresentValue(), QStringLiteral("left"));
 

@@ -16,11 +16,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
 #include <optional>
-#include <QFileInfo>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -220,7 +220,7 @@ TEST_F(SafeWrite, ANewFileTakesTheUmaskAndAnOldOneKeepsItsPermissions) {
     ASSERT_TRUE(WriteFileSafely(fresh, "new"));
     const mode_t mask = ::umask(0);
     ::umask(mask);
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
 
