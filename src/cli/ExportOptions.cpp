@@ -1,6 +1,7 @@
 #include "ExportOptions.h"
 
 #include "CliSupport.h"
+#include "export/AttributeValues.h"
 #include "shell/AppFolders.h"
 #include "templates/GifWriter.h"
 #include "templates/LayerTypes.h"
@@ -133,22 +134,19 @@ void ResolveExportOptions(const QString& command, TCliExport& options) {
             throw CliError(command + QStringLiteral(": --attr needs --html or --js"));
     }
     r.Layer = layer;
-    for (const QString& setting : options.Attributes) {
-        const int eq = int(setting.indexOf(QLatin1Char('=')));
-        if (eq <= 0) throw CliError(command + QStringLiteral(": --attr takes NAME=VALUE"));
-        bool found = false;
-        for (const auto& item : layer->Attributes)
-            if (item->Name.compare(setting.left(eq), Qt::CaseInsensitive) == 0) {
-                item->SetNewValue(setting.mid(eq + 1));
-                found = true;
-            }
-        if (!found)
-            throw CliError(
-                QStringLiteral("%1: the template has no attribute %2").arg(command, setting.left(eq)));
-    }
+    if (layer) ApplyAttributeSettings(command, *layer, options.Attributes);
     const QString problem = ExportNameProblem(r);
     if (!problem.isEmpty()) throw CliError(command + QStringLiteral(": ") + problem);
-    if (!QFileInfo(r.Folder).isDir()) throw CliError(r.Folder + QStringLiteral(": no such folder"));
+    // A folder that does not exist yet is made when the files are written.
+    if (QFileInfo::exists(r.Folder) && !QFileInfo(r.Folder).isDir())
+        throw CliError(r.Folder + QStringLiteral(": not a folder"));
+}
+
+void ApplyAttributeSettings(const QString& command, THtmlLayer& layer, const QStringList& settings) {
+    for (const QString& setting : settings) {
+        const QString refusal = SetAttributeFromSetting(layer.Attributes, setting);
+        if (!refusal.isEmpty()) throw CliError(command + QStringLiteral(": ") + refusal);
+    }
 }
 
 int WriteExport(const QString& command, const std::vector<TEasyButon*>& buttons, bool menu,
@@ -158,6 +156,10 @@ int WriteExport(const QString& command, const std::vector<TEasyButon*>& buttons,
             throw CliError(command + QStringLiteral(": a button has no material for both stages"));
         if (options.Transparent >= 0) button->SetTransparent(options.Transparent == 1);
     }
+    const QString folder = options.Request.Folder;
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder))
+        throw CliError(command + QStringLiteral(": can not create the folder ") +
+                       QDir::toNativeSeparators(folder));
     if (!options.Force) {
         QStringList existing;
         for (const QString& file : PlannedExportFiles(options.Request, int(buttons.size())))
@@ -173,10 +175,14 @@ int WriteExport(const QString& command, const std::vector<TEasyButon*>& buttons,
     for (const QString& file : outcome.Written)
         std::printf("%s\n", QDir::toNativeSeparators(file).toLocal8Bit().constData());
     std::fflush(stdout);
+    // One line for every file that failed.
+    QStringList failed;
     for (const QString& file : outcome.Failed)
+        failed << QDir::toNativeSeparators(file);
+    if (!failed.isEmpty())
         std::fprintf(stderr, "orvel-cli: %s: can not write %s\n", qPrintable(command),
-                     QDir::toNativeSeparators(file).toLocal8Bit().constData());
-    return outcome.Failed.isEmpty() ? 0 : 1;
+                     failed.join(QStringLiteral(", ")).toLocal8Bit().constData());
+    return failed.isEmpty() ? 0 : 1;
 }
 
 } // namespace orvel::cli

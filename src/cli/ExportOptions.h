@@ -29,6 +29,10 @@ bool TakeExportOption(const QString& command, const QStringList& args, int& i, T
 // Checks the names and finds the chosen template and attribute values.
 void ResolveExportOptions(const QString& command, TCliExport& options);
 
+// Sets each "NAME=VALUE" of --attr on `layer`; throws naming the attribute and
+// what it takes when a value is refused, or the names there are when none matches.
+void ApplyAttributeSettings(const QString& command, THtmlLayer& layer, const QStringList& settings);
+
 // Writes the buttons (a menu when `menu`), printing each written file; without
 // --force an existing file fails the command before anything is written.
 // Returns the exit code: 1 when any file could not be written.

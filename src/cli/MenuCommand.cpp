@@ -5,6 +5,7 @@
 // the program ships.
 #include "CliSupport.h"
 #include "ExportOptions.h"
+#include "export/LinkField.h"
 
 #include "export/HtmlLayer.h"
 #include "packages/CollectionFile.h"
@@ -145,6 +146,7 @@ int RunMenu(const QStringList& given) {
     const QString command = QStringLiteral("menu");
     QStringList positional;
     QString captions, links, targets, captionsFile, collectionFile;
+    bool truncateLinks = false;
     TCliExport options;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
@@ -153,6 +155,10 @@ int RunMenu(const QStringList& given) {
             continue;
         }
         if (TakeExportOption(command, args, i, options)) continue;
+        if (arg == QLatin1String("--truncate-links")) {
+            truncateLinks = true;
+            continue;
+        }
         QString* target = arg == QLatin1String("--captions")          ? &captions
                           : arg == QLatin1String("--links")           ? &links
                           : arg == QLatin1String("--targets")         ? &targets
@@ -173,6 +179,19 @@ int RunMenu(const QStringList& given) {
     if (items.empty()) throw CliError(QStringLiteral("menu: no captions"));
     if (items.size() > 1000) throw CliError(QStringLiteral("menu: at most 1000 buttons"));
     ResolveExportOptions(command, options);
+    // A link is kept whole or the user is told, before anything is written.
+    for (size_t k = 0; k < items.size(); ++k) {
+        const int bytes = StoredLinkBytes(items[k].link);
+        if (bytes <= kLinkFieldBytes) continue;
+        const QString what =
+            QStringLiteral("menu: the link of button %1 \"%2\" takes %3 bytes; a link keeps %4")
+                .arg(k + 1)
+                .arg(items[k].caption)
+                .arg(bytes)
+                .arg(kLinkFieldBytes);
+        if (!truncateLinks) throw CliError(what + QStringLiteral(" (--truncate-links cuts it)"));
+        std::fprintf(stderr, "orvel-cli: %s: it is cut\n", qPrintable(what));
+    }
 
     CliMessages messages;
     TPackage package;
@@ -182,7 +201,7 @@ int RunMenu(const QStringList& given) {
         TEasyButon element;
         element.SetTextPasive(item.caption);
         element.SetTextActive(item.caption);
-        element.SetURL(item.link);
+        element.SetURL(StorableLink(item.link));
         element.SetTargetURL(item.target);
         collection.AddTemplate(ApplyButtonStyle(style, element, true));
     }

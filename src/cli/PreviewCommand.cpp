@@ -1,12 +1,15 @@
 // "preview": a button in the browser, as the main window's preview shows it:
 // the easy preview page, or a page from a menu template (--html). The files
-// go to the temporary folder ($TMPDIR); the page is printed, and opened in
+// go to a private folder of the user ($XDG_RUNTIME_DIR/orvel-preview, or
+// $TMPDIR/orvel-preview-<uid>); the page is printed, and opened in
 // the browser ($BROWSER, or the desktop's) unless --no-open is given.
 #include "CliSupport.h"
+#include "ExportOptions.h"
 
 #include "export/PreviewFiles.h"
 #include "shell/AppFolders.h"
 #include "shell/Browser.h"
+#include "shell/Configuration.h"
 #include "templates/LayerTypes.h"
 
 #include <QDir>
@@ -35,6 +38,8 @@ int RunPreview(const QStringList& args) {
     if (!attributes.isEmpty() && templateName.isEmpty())
         throw CliError(QStringLiteral("preview: --attr needs --html"));
 
+    // The pages name the product's address as the desktop's previews do.
+    AppSettings().ProductAddress = ReadProductAddress();
     CliMessages messages;
     TPackage package;
     TEasyButon& button = LoadTemplate(package, positional[0], positional[1], messages);
@@ -54,20 +59,15 @@ int RunPreview(const QStringList& args) {
         if (!layer)
             throw CliError(QStringLiteral("preview: no HTML template \"%1\"; orvel-cli menu --list shows them")
                                .arg(templateName));
-        for (const QString& setting : attributes) {
-            const int eq = int(setting.indexOf(QLatin1Char('=')));
-            bool found = false;
-            for (const auto& item : layer->Attributes)
-                if (eq > 0 && item->Name.compare(setting.left(eq), Qt::CaseInsensitive) == 0) {
-                    item->SetNewValue(setting.mid(eq + 1));
-                    found = true;
-                }
-            if (!found) throw CliError(QStringLiteral("preview: the template has no attribute ") + setting.left(eq));
-        }
+        ApplyAttributeSettings(QStringLiteral("preview"), *layer, attributes);
         written = WriteTemplatePreview({{&button, button.Transparent()}}, *layer,
                                        TemplatePath(folder, layer->FileName));
     }
-    if (!written) throw CliError(QStringLiteral("preview: can not write the preview into ") + GetTempFolder());
+    QString folderProblem;
+    const QString folder = GetTempFolder(&folderProblem);
+    if (folder.isEmpty())
+        throw CliError(QStringLiteral("preview: no private folder for the preview: ") + folderProblem);
+    if (!written) throw CliError(QStringLiteral("preview: can not write the preview into ") + folder);
     std::printf("%s\n", QDir::toNativeSeparators(PreviewPageFile()).toLocal8Bit().constData());
     std::fflush(stdout);
     if (open) OpenInBrowser(PreviewPageFile());

@@ -22,17 +22,19 @@ const Command kCommands[] = {
     {"render", orvel::cli::RunRender,
      "render FILE INDEX -o OUT    draw a stage as BMP or PNG; --stage base|over, --width, --height, --text, --text-over"},
     {"export", orvel::cli::RunExport,
-     "export FILE INDEX --dir D   write a button as the export wizard does; --name, --format, --colors, "
+     "export FILE INDEX --dir D   write a button as the export wizard does (D is made when missing); --name, --format, --colors, "
      "--quality, --level, --transparent, --optimize, --html \"TEMPLATE NAME\" [--html-name Sample] "
      "[--attr NAME=VALUE], --js classic|navbar [--js-name mainmenu], --force, --codepage; "
      "export MENU.bcx --dir D writes a saved collection as a menu"},
     {"preview", orvel::cli::RunPreview,
-     "preview FILE INDEX          a button in the browser as the main window previews it ($TMPDIR, $BROWSER); "
+     "preview FILE INDEX          a button in the browser as the main window previews it (into a private folder in "
+     "$XDG_RUNTIME_DIR or $TMPDIR; $BROWSER); "
      "--html \"TEMPLATE NAME\", --attr NAME=VALUE, --no-open"},
     {"menu", orvel::cli::RunMenu,
      "menu FILE INDEX --dir D     a menu, one button per caption in the template's style: --captions \"A|B|C\" "
      "[--links \"a.html|b.html|c.html\"] [--targets \"|_blank|\"] or --captions-file FILE.csv "
      "(caption,link,target per line), [--save-collection MENU.bcx], and the options of export; menu --list. "
+     "A link longer than its 255-byte field fails the command unless --truncate-links is given. "
      "--codepage 1250|1252|1254|1257: the 8-bit code page of package texts (default: the interface language's)"},
     {"sheet", orvel::cli::RunSheet,
      "sheet FILE -o OUT.png       every template's base and mouse-over stage side by side; --columns, --scale"},

@@ -108,18 +108,22 @@ for (const [kind, name] of [['classic', 'Classic'], ['navbar', 'Navigation Bar']
 test('the easy preview page shows the button and swaps its image', async () => {
   const temp = path.join(work, 'preview');
   fs.mkdirSync(temp);
-  const pageFile = execFileSync(cli, ['preview', starter, '0', '--no-open'],
-    { encoding: 'utf8', env: { ...process.env, TMPDIR: temp } }).trim();
-  assert.equal(pageFile, path.join(temp, 'sample.html'));
+  // The previews go to a folder of the user's own below the temporary folder.
+  const env = { ...process.env, TMPDIR: temp };
+  delete env.XDG_RUNTIME_DIR;
+  const pageFile = execFileSync(cli, ['preview', starter, '0', '--no-open'], { encoding: 'utf8', env }).trim();
+  assert.equal(pageFile, path.join(temp, `orvel-preview-${process.geteuid()}`, 'sample.html'));
+  assert.equal(fs.statSync(path.dirname(pageFile)).mode & 0o777, 0o700);
   const { page, problems } = await openPage(pageFile);
   try {
     const img = page.locator('img[name="m1"]');
     assert.equal(await img.locator('xpath=..').getAttribute('href'), '#');
     assert.equal(await img.locator('xpath=..').getAttribute('target'), '_top');
     await checkHover(page, 'table table', 'p_Sample.gif', 'a_Sample.gif');
-    // The page's preload loop starts at index 0 of an array filled from 1, so
-    // the browser asks for "undefined" once; the page is kept as it is laid down.
-    assert.deepEqual(problems.filter((p) => !p.includes('undefined') && !p.includes('ERR_FILE_NOT_FOUND')), []);
+    // The product's address is filled in as the desktop fills it.
+    assert.match(await page.locator('a[href^="http"]').getAttribute('href'), /^https?:\/\/./);
+    // Only the two images are asked for: no "undefined" from the preload loop.
+    assert.deepEqual(problems, []);
   } finally {
     await page.close();
   }

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -24,16 +25,19 @@ struct Outcome {
     QByteArray err;
 };
 
-Outcome Execute(const QString& program, const QStringList& args) {
+Outcome Execute(const QString& program, const QStringList& args,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, args);
     process.waitForFinished(60000);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-Outcome Cli(const QStringList& args) {
-    return Execute(QStringLiteral(ORVEL_CLI), args);
+Outcome Cli(const QStringList& args,
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    return Execute(QStringLiteral(ORVEL_CLI), args, environment);
 }
 
 using orvel::test::ReadAll;
@@ -254,7 +258,7 @@ TEST_F(ExportCommand, BadArgumentsGiveOneLineAndWriteNothing) {
         {"export", package, "0"},
         {"export", package, "--dir", out},
         {"export", package, "1", "--dir", out},
-        {"export", package, "0", "--dir", dir.filePath("missing")},
+        {"export", package, "0", "--dir", dir.filePath("animated.bpk")},
         {"export", package, "0", "--dir", out, "--name", ""},
         {"export", package, "0", "--dir", out, "--name", "../escape"},
         {"export", package, "0", "--dir", out, "--name", "sub/name"},
@@ -283,6 +287,103 @@ TEST_F(ExportCommand, BadArgumentsGiveOneLineAndWriteNothing) {
     EXPECT_TRUE(Files().isEmpty());
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).contains("animated.bpk"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(ExportCommand, AFolderThatDoesNotExistIsMade) {
+    const QString folder = dir.filePath(QStringLiteral("new/site"));
+    const Outcome run = Cli({"export", package, "0", "--dir", folder, "--html", "Vertical menu"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              (QStringList{"Sample.html", "a_menubutton1.gif", "p_menubutton1.gif"}));
+}
+
+// Each refusal names the attribute and what it takes; nothing is written.
+TEST_F(ExportCommand, BadAttributeValuesAreRefusedNamingTheAttribute) {
+    const struct {
+        QStringList template_;
+        const char* setting;
+        const char* message;
+    } cases[] = {
+        {{"--html", "Horizontal bar"},
+         "Bar colour=zzz",
+         "export: attribute \"Bar colour\" takes a colour #RRGGBB or RRGGBB, not \"zzz\"\n"},
+        {{"--html", "Horizontal bar"},
+         "Button gap=abc",
+         "export: attribute \"Button gap\" takes a number such as 4 or 1.5, not \"abc\"\n"},
+        {{"--html", "Tab bar"},
+         "Tab alignment=center;}body{background:red",
+         "export: attribute \"Tab alignment\" takes one of left, center, right, not "
+         "\"center;}body{background:red\"\n"},
+        {{"--js", "classic"},
+         "Menu alignment=left'",
+         "export: attribute \"Menu alignment\" takes one of left, center, right, not \"left'\"\n"},
+        {{"--html", "Horizontal bar"},
+         "Colour=#102030",
+         "export: the template has no attribute \"Colour\" (it has "},
+        {{"--html", "Horizontal bar"}, "Bar colour", "export: --attr takes NAME=VALUE, not \"Bar colour\"\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome run = Cli(QStringList{"export", package, "0", "--dir", out} + c.template_ +
+                                QStringList{"--attr", c.setting});
+        EXPECT_EQ(run.exitCode, 1) << c.setting;
+        EXPECT_TRUE(run.err.startsWith(QByteArray("orvel-cli: ") + c.message)) << run.err.constData();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+    }
+    EXPECT_TRUE(Files().isEmpty());
+
+    // Good values in either decimal notation go through.
+    const Outcome run =
+        Cli({"export", package, "0", "--dir", out, "--html", "Horizontal bar", "--attr", "Bar colour=a0b0c0",
+             "--attr", "button gap=2,5", "--attr", "Button alignment=right"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QByteArray page = ReadAll(Out("Sample.html"));
+    EXPECT_TRUE(page.contains("#A0B0C0"));
+    EXPECT_TRUE(page.contains("2.5px"));
+    EXPECT_TRUE(page.contains("text-align: right;"));
+}
+
+// The preview's files go to a folder of the user's own; a link planted at a
+// fixed name there is replaced and the file it points to stays as it was.
+TEST_F(ExportCommand, PreviewWritesIntoAPrivateFolderAndNeverThroughALink) {
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), shared);
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+
+    Outcome run = Cli({"preview", package, "0", "--no-open"}, environment);
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QString page = QString::fromLocal8Bit(run.out).trimmed();
+    const QString folder = QFileInfo(page).absolutePath();
+    EXPECT_TRUE(folder.startsWith(QDir(shared).filePath(QStringLiteral("orvel-preview-"))))
+        << folder.toStdString();
+    EXPECT_EQ(QFileInfo(folder).permissions() &
+                  (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup | QFile::WriteGroup),
+              QFile::Permissions());
+
+    const QString victim = dir.filePath(QStringLiteral("victim.txt"));
+    for (const char* name :
+         {"sample.html", "p_Sample.gif", "a_Sample.gif", "p_Sample1.gif", "a_Sample1.gif"}) {
+        QFile::remove(QDir(folder).filePath(QLatin1String(name)));
+        ASSERT_TRUE(QFile::link(victim, QDir(folder).filePath(QLatin1String(name))));
+    }
+    QFile file(victim);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("keep me");
+    file.close();
+    run = Cli({"preview", package, "0", "--no-open"}, environment);
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    run = Cli({"preview", package, "0", "--no-open", "--html", "Vertical menu"}, environment);
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(ReadAll(victim), QByteArray("keep me"));
+    EXPECT_FALSE(QFileInfo(page).isSymLink());
+    EXPECT_TRUE(ReadAll(page).contains("p_Sample1.gif"));
+    EXPECT_TRUE(ReadAll(QDir(folder).filePath(QStringLiteral("p_Sample.gif"))).startsWith("GIF89a"));
+
+    run = Cli({"preview", package, "0", "--no-open", "--html", "Vertical menu", "--attr", "Button gap=wide"},
+              environment);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("attribute \"Button gap\" takes a number")) << run.err.constData();
 }
 
 TEST_F(ExportCommand, RenderWritesPngWithTheSamePixelsAsBmp) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -79,6 +80,51 @@ TEST_F(MenuCommand, CaptionsFileGivesEachButtonItsCaptionLinkAndTarget) {
         EXPECT_EQ(ReadAll(Path("b/" + name)), ReadAll(Path("a/" + name))) << name.toStdString();
 }
 
+// A link the 255-byte field cannot keep whole stops the command, naming the
+// button, unless cutting it is asked for; letters the code page lacks are kept
+// percent-encoded instead of turning into "?".
+TEST_F(MenuCommand, LinksAreKeptWholeOrTheCommandSaysWhichIsNot) {
+    const QString longLink =
+        QStringLiteral("https://example.org/") + QString(300, QLatin1Char('x')) + ".html";
+    ASSERT_EQ(longLink.size(), 325);
+    const QStringList args = {"menu",
+                              package,
+                              "0",
+                              "--dir",
+                              Path("a"),
+                              "--html",
+                              "Vertical menu",
+                              "--captions",
+                              "Home|Far away",
+                              "--links",
+                              "index.html|" + longLink,
+                              "--codepage",
+                              "1252"};
+    Outcome run = Cli(args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err,
+              QByteArray("orvel-cli: menu: the link of button 2 \"Far away\" takes 325 bytes; a link "
+                         "keeps 255 (--truncate-links cuts it)\n"));
+    EXPECT_TRUE(Files("a").isEmpty());
+
+    run = Cli(args + QStringList{"--truncate-links", "--save-collection", Path("cut.bcx")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("button 2")) << run.err.toStdString();
+    TPackage cut;
+    ASSERT_TRUE(cut.LoadPackageFromFile(Path("cut.bcx")));
+    EXPECT_EQ(cut.Templates(1)->URL(), longLink.left(255));
+
+    run = Cli({"menu", package, "0", "--dir", Path("b"), "--html", "Vertical menu", "--captions", "River",
+               "--links", QStringLiteral("\u0159eka/m\u00FCnchen.html"), "--codepage", "1252",
+               "--save-collection", Path("river.bcx")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    TPackage river;
+    ASSERT_TRUE(river.LoadPackageFromFile(Path("river.bcx")));
+    EXPECT_EQ(river.Templates(0)->URL(), QStringLiteral("%C5%99eka/m\u00FCnchen.html"));
+    EXPECT_TRUE(ReadAll(Path("b/Sample.html")).contains("href=\"%C5%99eka/m%C3%BCnchen.html\""))
+        << ReadAll(Path("b/Sample.html")).constData();
+}
+
 TEST_F(MenuCommand, BadRequestsGiveOneLineAndWriteNothing) {
     const QStringList cases[] = {
         {"menu", package, "0", "--dir", Path("a")},
@@ -87,8 +133,8 @@ TEST_F(MenuCommand, BadRequestsGiveOneLineAndWriteNothing) {
         {"menu", package, "0", "--dir", Path("a"), "--captions-file", Path("none.csv")},
         {"menu", package, "0", "--dir", Path("a"), "--captions", "A", "--html", "../escape"},
         {"menu", package, "0", "--dir", Path("a"), "--captions", "A", "--name", "../p"},
-        {"menu", package, "0", "--dir", Path("missing"), "--captions", "A"},
-        {"menu", package, "9", "--dir", Path("a"), "--captions", "A"},
+        {"menu", package, "0", "--dir", package, "--captions", "A"},         // a file, not a folder
+        {"menu", package, "9", "--dir", Path("missing"), "--captions", "A"}, // a refusal makes no folder
         {"export", package, "--dir", Path("a")}, // an ordinary package needs its INDEX
     };
     for (const QStringList& args : cases) {
@@ -97,6 +143,7 @@ TEST_F(MenuCommand, BadRequestsGiveOneLineAndWriteNothing) {
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
     }
     EXPECT_TRUE(Files("a").isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(Path("missing")));
 }
 
 } // namespace

@@ -47,18 +47,27 @@ protected:
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         oldBrowser = qgetenv("BROWSER");
         oldTemp = qgetenv("TMPDIR");
+        oldRuntime = qgetenv("XDG_RUNTIME_DIR");
         qputenv("BROWSER", browser.toUtf8());
-        qputenv("TMPDIR", Temp().toUtf8());
+        // Previews go to the private folder "orvel-preview" in the runtime folder.
+        QDir().mkpath(sandbox.path(QStringLiteral("tmp")));
+        qputenv("TMPDIR", sandbox.path(QStringLiteral("tmp")).toUtf8());
+        qputenv("XDG_RUNTIME_DIR", sandbox.path(QStringLiteral("tmp")).toUtf8());
         CreateAppWindows();
     }
     void TearDown() override {
         DestroyAppWindows();
         qputenv("BROWSER", oldBrowser);
         qputenv("TMPDIR", oldTemp);
+        if (oldRuntime.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", oldRuntime);
     }
 
     QString Temp(const QString& name = QString()) const {
-        return sandbox.path(QStringLiteral("tmp")) + (name.isEmpty() ? QString() : QLatin1Char('/') + name);
+        return sandbox.path(QStringLiteral("tmp/orvel-preview")) +
+               (name.isEmpty() ? QString() : QLatin1Char('/') + name);
     }
     QString Opened() const { return sandbox.path(QStringLiteral("opened.txt")); }
     // The pages the stand-in browser was started with (it runs detached).
@@ -74,7 +83,7 @@ protected:
     QStringList TempFiles() const { return QDir(Temp()).entryList(QDir::Files, QDir::Name); }
 
     AppSandbox sandbox;
-    QByteArray oldBrowser, oldTemp;
+    QByteArray oldBrowser, oldTemp, oldRuntime;
 };
 
 TEST_F(BrowserPreview, EasyPreviewOfTheSelectedTemplateOpensTheFixedPage) {

@@ -250,10 +250,13 @@ TEST_F(Collection, PreviewOfThreeWritesSixImagesAndOnePage) {
     for (const char* caption : {"a", "b", "c"})
         Insert(caption);
 
-    const QString temp = sandbox.path(QStringLiteral("tmp"));
-    QDir().mkpath(temp);
-    const QByteArray oldTemp = qgetenv("TMPDIR"), oldBrowser = qgetenv("BROWSER");
-    qputenv("TMPDIR", temp.toUtf8());
+    const QString tmp = sandbox.path(QStringLiteral("tmp"));
+    const QString temp = tmp + QStringLiteral("/orvel-preview"); // the private folder in the runtime folder
+    QDir().mkpath(tmp);
+    const QByteArray oldTemp = qgetenv("TMPDIR"), oldBrowser = qgetenv("BROWSER"),
+                     oldRuntime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", tmp.toUtf8());
+    qputenv("XDG_RUNTIME_DIR", tmp.toUtf8());
     qputenv("BROWSER", "true");
     WithNextModal([](QWidget* modal) {
         auto* dialog = qobject_cast<TFormMenuPreview*>(modal);
@@ -264,6 +267,8 @@ TEST_F(Collection, PreviewOfThreeWritesSixImagesAndOnePage) {
     designer->SBMenuPreview->click();
     qputenv("TMPDIR", oldTemp);
     qputenv("BROWSER", oldBrowser);
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    if (oldRuntime.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
     EXPECT_EQ(QDir(temp).entryList(QDir::Files, QDir::Name),
               (QStringList{"a_Sample1.gif", "a_Sample2.gif", "a_Sample3.gif", "p_Sample1.gif",
                            "p_Sample2.gif", "p_Sample3.gif", "sample.html"}));

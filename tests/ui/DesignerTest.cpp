@@ -20,17 +20,20 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSlider>
-#include <QTabWidget>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace orvel;
 using namespace orvel::ui;
@@ -369,4 +372,35 @@ TEST_F(Designer, FitsAScreenNarrowerThanItsPagesAndScrollsThem) {
         checked = true;
     });
     EXPECT_TRUE(checked);
+}
+
+// The link field keeps 255 bytes: a longer link, pasted or typed, is refused
+// with a hint that says so; it is never cut without a word.
+TEST_F(Designer, ALinkTooLongForItsFieldIsRefusedWithAHint) {
+    wizard->SetTemplateButton(Sample());
+    wizard->PrepareOpening(mdMyButton);
+    wizard->TemplateToControls();
+    TEasyButon& t = *wizard->TemplateButton();
+    QLineEdit* edit = wizard->EDUrl;
+
+    const QString longLink =
+        QStringLiteral("https://example.org/") + QString(300, QLatin1Char('x')) + ".html";
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(longLink);
+    edit->paste();
+    EXPECT_EQ(edit->text(), QStringLiteral("https://example.org/a b"));
+    EXPECT_EQ(t.URL(), QStringLiteral("https://example.org/a b"));
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("255"))) << QToolTip::text().toStdString();
+    EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("325"))) << QToolTip::text().toStdString();
+
+    // Up to the field's size a link goes in whole; one letter more is refused.
+    const QString fits = longLink.left(255);
+    edit->selectAll();
+    QGuiApplication::clipboard()->setText(fits);
+    edit->paste();
+    EXPECT_EQ(t.URL(), fits);
+    edit->end(false);
+    QTest::keyClick(edit, Qt::Key_L);
+    EXPECT_EQ(edit->text(), fits);
+    EXPECT_EQ(t.URL(), fits);
 }

@@ -267,9 +267,10 @@ TEST_F(ExportWizard, FilesThatCanNotBeWrittenAreNamedInsteadOfASuccess) {
 }
 
 TEST_F(ExportWizard, PreviewOfACollectionUsesTheWizardsFormatAndCountsEveryButton) {
-    const QByteArray oldTemp = qgetenv("TMPDIR");
+    const QByteArray oldTemp = qgetenv("TMPDIR"), oldRuntime = qgetenv("XDG_RUNTIME_DIR");
     QDir().mkpath(sandbox.path(QStringLiteral("tmp")));
     qputenv("TMPDIR", sandbox.path(QStringLiteral("tmp")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", sandbox.path(QStringLiteral("tmp")).toUtf8());
     QStringList opened;
     wizard->OpenPage = [&opened](const QString& page) { opened << page; };
     Show(3, true);
@@ -278,7 +279,9 @@ TEST_F(ExportWizard, PreviewOfACollectionUsesTheWizardsFormatAndCountsEveryButto
     wizard->SetActivePage(wpHtmlParams);
     wizard->SBPreview->click();
     qputenv("TMPDIR", oldTemp);
-    const QString temp = sandbox.path(QStringLiteral("tmp"));
+    qputenv("XDG_RUNTIME_DIR", oldRuntime);
+    if (oldRuntime.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
+    const QString temp = sandbox.path(QStringLiteral("tmp/orvel-preview"));
     EXPECT_EQ(opened, QStringList{temp + QStringLiteral("/sample.html")});
     EXPECT_EQ(QDir(temp).entryList(QDir::Files, QDir::Name),
               (QStringList{"a_Sample1.png", "a_Sample2.png", "a_Sample3.png", "p_Sample1.png",

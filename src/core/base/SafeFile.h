@@ -14,8 +14,21 @@ namespace orvel {
 // write reports what the system took, and a short write cancels the file.
 bool OpenSafeFile(QSaveFile& file);
 
+// What a write does with a symbolic link standing at the name it writes.
+enum class TLinkAtName {
+    // The link itself is replaced by the new file; whatever it points to is
+    // left alone. Right for every name the program makes up itself (previews,
+    // exported images and pages, its own configuration): a link planted there
+    // must not make the program overwrite another file.
+    Replace,
+    // The file the link points to is replaced: only for a name the user chose
+    // in a file dialog, where following the link is what the user asked for.
+    Follow,
+};
+
 // Replaces `fileName` with `bytes` that way. On failure the old file is as it
 // was, no temporary file is left, and `error` (when given) says why.
-bool WriteFileSafely(const QString& fileName, const QByteArray& bytes, QString* error = nullptr);
+bool WriteFileSafely(const QString& fileName, const QByteArray& bytes, QString* error = nullptr,
+                     TLinkAtName links = TLinkAtName::Replace);
 
 } // namespace orvel

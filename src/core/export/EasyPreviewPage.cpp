@@ -19,7 +19,9 @@ const char* const kNoteStyle =
 
 QString EasyPreviewPageText(const QString& PassiveImage, const QString& ActiveImage, const QString& LinkUrl,
                             const QString& region) {
-    const QString address = AppSettings().ProductAddress;
+    // As the template pages do: the address read at start, else the configuration's.
+    QString address = AppSettings().ProductAddress;
+    if (address.isEmpty()) address = ReadProductAddress();
     const QString note = QLatin1String(kNoteStyle);
     QStringList lines;
     lines << QStringLiteral("<HTML>") << QStringLiteral("<HEAD>")
@@ -32,7 +34,8 @@ QString EasyPreviewPageText(const QString& PassiveImage, const QString& ActiveIm
           << QStringLiteral("<SCRIPT LANGUAGE=\"JavaScript\"><!--") << QStringLiteral("imgsrc=new Array();")
           << QStringLiteral("imgsrc[1]=\"") + ActiveImage + QStringLiteral("\";")
           << QStringLiteral("imgsrc[2]=\"") + PassiveImage + QStringLiteral("\";")
-          << QStringLiteral("img =new Array();") << QStringLiteral("for (i=0; i< imgsrc.length; i++) {")
+          // The images are 1 and 2; an entry 0 would make the browser load "undefined".
+          << QStringLiteral("img =new Array();") << QStringLiteral("for (i=1; i< imgsrc.length; i++) {")
           << QStringLiteral("  img[i]=new Image();") << QStringLiteral("  img[i].src=imgsrc[i];")
           << QStringLiteral("}") << QStringLiteral("function change(pictnum, picture) {")
           << QStringLiteral("  {") << QStringLiteral("    document[picture].src=img[pictnum].src;")

@@ -65,6 +65,12 @@ QString UserDecimalSeparator() {
     return QLocale().decimalPoint();
 }
 
+std::optional<double> ParseTypedNumber(QString text) {
+    const QString separator = UserDecimalSeparator();
+    text.replace(QLatin1Char('.'), separator).replace(QLatin1Char(','), separator);
+    return ParseNumber(text, separator);
+}
+
 QString FormatGeneralNumber(double value, const QString& decimalPoint) {
     if (value == 0) value = 0; // no "-0"
     QString text = QString::number(value, 'g', 15);
@@ -437,6 +443,12 @@ QString TItemStringList::GetPresentValue() const {
 
 void TItemStringList::SetNewValue(const QString& value) {
     BeforeChange();
+    // Without manual entry only an entry of the list is taken: a page or script
+    // gets the value as it stands, so anything else could change what it does.
+    if (!AllowManualEdit && !value.isEmpty() && !SL.isEmpty() && !SL.contains(value)) {
+        IncorrectValue();
+        return;
+    }
     if ((AllowManualEdit && value == CustomText) || value.isEmpty()) {
         Value = FLastPicked;
     } else {
@@ -550,6 +562,7 @@ void TItemString::CopyFrom(const TInspectoredItems& source) {
     if (const auto* s = dynamic_cast<const TItemString*>(&source)) {
         ValidChars = s->ValidChars;
         TrimValue = s->TrimValue;
+        AllowMarkup = s->AllowMarkup;
         FValue = s->FValue;
     }
 }

@@ -236,6 +236,9 @@ public:
 
     QString ValidChars; // empty: any character
     bool TrimValue = false;
+    // Written into pages as markup, unescaped: only when the template's
+    // declaration asks for it (the word MARKUP in an <#XEL_STRING tag).
+    bool AllowMarkup = false;
 
     virtual QString Value() const;
     virtual void SetValue(const QString& value);
@@ -306,6 +309,9 @@ public:
 QString FormatGeneralNumber(double value, const QString& decimalPoint);
 // The user's decimal separator.
 QString UserDecimalSeparator();
+// A number as the inspector reads one typed: "." and "," both stand for the
+// decimal separator, blanks around it are allowed; none when it is no number.
+std::optional<double> ParseTypedNumber(QString text);
 
 // Replaces every "###" + code name + "###" in `docText` (any letter case) by
 // prefix + value + postfix for each item.

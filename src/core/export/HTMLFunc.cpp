@@ -1,10 +1,12 @@
 #include "HTMLFunc.h"
 
+#include "TextContext.h"
 #include "base/BoundedRead.h"
 #include "base/CodePage.h"
 #include "base/SafeFile.h"
 #include "base/Translation.h"
 #include "shell/Configuration.h"
+#include "shell/PrivateFolder.h"
 #include "shell/ShellCopy.h"
 
 #include <QDir>
@@ -175,6 +177,52 @@ bool LinksToPage(const TUrlAtribute* link, const QString& pageName) {
     return !address.isEmpty() && address == pageName;
 }
 
+// Where in `lines` the declaration of each text attribute stands, read from
+// the template as written: the place decides how the text is escaped.
+struct TTextPlace {
+    qsizetype line;
+    size_t item;
+};
+
+bool IsEscapedText(const TInspectoredItems* item) {
+    const auto* text = dynamic_cast<const TItemString*>(item);
+    return text && !text->AllowMarkup;
+}
+
+void FillAttributes(QStringList& lines, const TInspectorItemList& attributes, bool script) {
+    std::vector<TTextPlace> places;
+    std::vector<qsizetype> offsets;
+    QString whole;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (size_t k = 0; k < attributes.size(); ++k) {
+            const TInspectoredItems* item = attributes[k].get();
+            if (!IsEscapedText(item) || item->Name.isEmpty()) continue;
+            const qsizetype at = lines[i].indexOf(item->Name);
+            const qsizetype open = at < 0 ? -1 : lines[i].lastIndexOf(QLatin1Char('<'), at);
+            if (open < 0) continue;
+            places.push_back({i, k});
+            offsets.push_back(whole.size() + open);
+        }
+        whole += lines[i] + QLatin1Char('\n');
+    }
+    const std::vector<TTextContext> contexts = TextContextsAt(whole, offsets, script);
+
+    size_t place = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (size_t k = 0; k < attributes.size(); ++k) {
+            const TInspectoredItems* item = attributes[k].get();
+            if (!item) continue;
+            QString value = item->GetDocumentValue();
+            if (IsEscapedText(item)) {
+                // A text whose declaration was not found in this line has nothing to replace here.
+                if (place >= places.size() || places[place].line != i || places[place].item != k) continue;
+                value = EscapeForContext(value, contexts[place++]);
+            }
+            lines[i] = ReplaceAttributeDeclaration(lines[i], item->Name, value);
+        }
+    }
+}
+
 bool WriteOutput(const QString& fileName, const QByteArray& bytes) { return WriteFileSafely(fileName, bytes); }
 
 void CopySupportFiles(const QString& outFile, const QString& includeDir, const QString& targetSubdir) {
@@ -222,15 +270,21 @@ bool IsBlankText(const QString& text) {
 
 QString EncodeLinkAddress(const QString& url) {
     QString out;
-    for (const QChar c : url) {
+    for (qsizetype i = 0; i < url.size(); ++i) {
+        const QChar c = url[i];
         const char16_t u = c.unicode();
-        const bool unsafe = u <= 0x20 || u == 0x7F || (u >= 0x80 && u <= 0x9F) || u == '"' || u == '\'' ||
-                            u == '<' || u == '>' || u == '\\';
+        // Everything beyond ASCII is sent as UTF-8, so a page (in its 8-bit
+        // character set) and a script (in \u escapes) give the same address.
+        const bool unsafe =
+            u <= 0x20 || u >= 0x7F || u == '"' || u == '\'' || u == '<' || u == '>' || u == '\\';
         if (!unsafe) {
             out += c;
             continue;
         }
-        for (const char byte : QString(c).toUtf8())
+        const bool pair = c.isHighSurrogate() && i + 1 < url.size() && url[i + 1].isLowSurrogate();
+        const QString character = url.mid(i, pair ? 2 : 1);
+        if (pair) ++i;
+        for (const char byte : character.toUtf8())
             out += QStringLiteral("%%1")
                        .arg(int(static_cast<unsigned char>(byte)), 2, 16, QLatin1Char('0'))
                        .toUpper();
@@ -309,9 +363,8 @@ QString ColorToHtmlHex(TColor color) {
     return hex.mid(4, 2) + hex.mid(2, 2) + hex.mid(0, 2);
 }
 
-QString GetTempFolder() {
-    const QString folder = QDir::tempPath();
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+QString GetTempFolder(QString* error) {
+    return PrivateTempFolder(error);
 }
 
 bool ReadTemplateLines(const QString& fileName, QStringList& lines) {
@@ -396,11 +449,7 @@ bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, c
         if (!ReadTemplateLines(TemplateFile, lines)) return false;
 
         // Attribute values first, copy blocks included, so every copy gets the same values.
-        if (Attributes) {
-            for (QString& line : lines)
-                for (const auto& item : *Attributes)
-                    if (item) line = ReplaceAttributeDeclaration(line, item->Name, item->GetDocumentValue());
-        }
+        if (Attributes) FillAttributes(lines, *Attributes, script);
 
         const TPageTags tags = PageTags(OutFile);
         const bool utf8 = !script && DeclaresUtf8(lines.join(QLatin1Char('\n')));

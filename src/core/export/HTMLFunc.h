@@ -50,7 +50,8 @@ QString SetAnchorAttribute(const QString& text, const QString& attribute, const 
 QString SetLinkAttributes(const QString& copyText, const TUrlAtribute* link);
 
 // A link address made safe for a double-quoted attribute and a script string:
-// the characters that would end either are percent-encoded.
+// the characters that would end either, and every character beyond ASCII, are
+// percent-encoded (as UTF-8).
 QString EncodeLinkAddress(const QString& url);
 // A target is written only when it is a frame or window name of letters,
 // digits, "_" and "-".
@@ -61,8 +62,9 @@ bool IsBlankText(const QString& text);
 // Six upper-case hexadecimal digits in red, green, blue order (red = FF0000).
 QString ColorToHtmlHex(TColor color);
 
-// The user's temporary folder, with a trailing separator.
-QString GetTempFolder();
+// The folder of previews: the user's private temporary folder (see
+// PrivateTempFolder), with a trailing separator; empty when there is none.
+QString GetTempFolder(QString* error = nullptr);
 
 // Menu templates are a few kilobytes; a larger file is not read.
 inline constexpr qint64 kMaxTemplateFileBytes = qint64(16) << 20;

@@ -4,6 +4,7 @@
 #include "shell/IniFile.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace orvel {
 
@@ -61,6 +62,26 @@ std::unique_ptr<TInspectoredItems> MakeItem(TDeclarationKind kind, const QString
     return nullptr;
 }
 
+// True when the declaration's tag (from `from` up to its ">") holds the word
+// MARKUP outside its quoted values.
+bool DeclaresMarkup(const QString& rest, qsizetype from) {
+    QString bare;
+    bool quoted = false;
+    for (qsizetype i = from; i < rest.size(); ++i) {
+        const QChar c = rest[i];
+        if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+            bare += QLatin1Char(' ');
+        } else if (!quoted && c == QLatin1Char('>')) {
+            break;
+        } else if (!quoted) {
+            bare += c;
+        }
+    }
+    return bare.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+        .contains(QLatin1String("MARKUP"));
+}
+
 } // namespace
 
 QStringList SplitDelimitedText(const QString& text) {
@@ -105,8 +126,13 @@ void ParseAttributeDeclarations(const QString& line, TInspectorItemList& attribu
 
         std::unique_ptr<TInspectoredItems> item = MakeItem(keyword.kind, entries);
         item->Name = name;
+        if (auto* text = dynamic_cast<TItemString*>(item.get())) text->AllowMarkup = DeclaresMarkup(rest, 0);
         TInspectoredItems& added = *item;
         attributes.push_back(std::move(item));
+        // A list only ever holds one of its entries: a default that is none of
+        // them gives the first entry.
+        if (keyword.kind == TDeclarationKind::List && !entries.isEmpty() && !entries.contains(defaultValue))
+            defaultValue = entries.first();
         added.SetNewValue(defaultValue);
     }
 }

@@ -9,9 +9,11 @@ namespace {
 
 bool WriteStage(TEasyButon& button, TStage stage, const QString& stem, const TExportImageSettings& s,
                 bool transparent) {
+    const QString folder = GetTempFolder();
+    if (folder.isEmpty()) return false;
     QString written;
     try {
-        return button.SaveFinalImage(stage, GetTempFolder() + stem, s.Format, s.Quality, s.CompressLevel,
+        return button.SaveFinalImage(stage, folder + stem, s.Format, s.Quality, s.CompressLevel,
                                      s.GifColorsBit, transparent, s.OptimizeOptions, written);
     } catch (...) {
         return false;
@@ -21,11 +23,13 @@ bool WriteStage(TEasyButon& button, TStage stage, const QString& stem, const TEx
 } // namespace
 
 QString PreviewPageFile() {
-    return GetTempFolder() + QStringLiteral("sample.html");
+    const QString folder = GetTempFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("sample.html");
 }
 
 bool WriteEasyPreview(TEasyButon& button, bool transparent) {
     const TExportImageSettings fixed;
+    if (PreviewPageFile().isEmpty()) return false;
     bool ok = WriteStage(button, stPasive, QStringLiteral("p_Sample"), fixed, transparent);
     ok = WriteStage(button, stActive, QStringLiteral("a_Sample"), fixed, transparent) && ok;
     return WriteEasyPreviewPage(PreviewPageFile(), QStringLiteral("p_Sample.gif"),
@@ -35,6 +39,7 @@ bool WriteEasyPreview(TEasyButon& button, bool transparent) {
 
 bool WriteTemplatePreview(const std::vector<TPreviewButton>& buttons, const THtmlLayer& layer,
                           const QString& templateFile, const TExportImageSettings& images) {
+    if (PreviewPageFile().isEmpty()) return false;
     bool ok = true;
     std::vector<TEasyButon*> list;
     for (size_t i = 0; i < buttons.size(); ++i) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// The files of a browser preview, written into the user's temporary folder:
-// the button images and the page that shows them. Files of earlier previews
-// are overwritten, never deleted.
+// The files of a browser preview, written into the user's private temporary
+// folder (GetTempFolder): the button images and the page that shows them.
+// Files of earlier previews are overwritten, never deleted; a link standing at
+// one of their fixed names is replaced, never followed.
 
 #include "ButtonExport.h"
 
@@ -14,7 +15,7 @@ class TEasyButon;
 
 // The page every preview opens. The template preview writes its page under
 // this same name (file names are case-sensitive here), so what is opened is
-// always what was just written.
+// always what was just written. Empty when there is no private folder.
 QString PreviewPageFile();
 
 struct TPreviewButton {

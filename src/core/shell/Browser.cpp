@@ -1,5 +1,7 @@
 #include "Browser.h"
 
+#include "PrivateFolder.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -55,13 +57,19 @@ QUrl UrlOf(const QString& target) {
 
 TBrowserInformation GetDefaultBrowser() {
     TBrowserInformation info;
-    const QString probe = QDir(QDir::tempPath()).filePath(QStringLiteral("htmpl.htm"));
-    if (!QFileInfo::exists(probe)) {
+    // The probe sits in the private folder: in the shared one, a link planted
+    // at its fixed name would have the probe empty the file it points to.
+    // NewOnly (O_EXCL) never opens through a link either.
+    const QString folder = PrivateTempFolder();
+    const QString probe = folder.isEmpty() ? QString() : folder + QStringLiteral("htmpl.htm");
+    if (!probe.isEmpty()) {
         QFile file(probe);
-        if (file.open(QIODevice::WriteOnly)) file.close();
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) file.close();
     }
-    const QString type =
-        RunAndRead(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("filetype"), probe});
+    const QString type = probe.isEmpty()
+                             ? QString()
+                             : RunAndRead(QStringLiteral("xdg-mime"),
+                                          {QStringLiteral("query"), QStringLiteral("filetype"), probe});
     const QString entry =
         RunAndRead(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
                                                 type.isEmpty() ? QStringLiteral("text/html") : type});
@@ -73,7 +81,7 @@ TBrowserInformation GetDefaultBrowser() {
         info.Path = canonical.isEmpty() ? programInfo.absolutePath() : QFileInfo(canonical).absolutePath();
     }
     // A folder in the probe's place is not ours to remove; only the probe file is.
-    if (QFileInfo(probe).isFile()) QFile::remove(probe);
+    if (!probe.isEmpty() && QFileInfo(probe).isFile() && !QFileInfo(probe).isSymLink()) QFile::remove(probe);
     return info;
 }
 
@@ -93,6 +101,8 @@ QStringList BrowserCommandFromEnvironment(const QString& Target) {
 }
 
 void OpenInBrowser(const QString& Target) {
+    // Nothing to open (a preview that had no private folder to go to).
+    if (Target.isEmpty()) return;
     try {
         const QStringList chosen = BrowserCommandFromEnvironment(Target);
         if (!chosen.isEmpty()) {

@@ -90,6 +90,9 @@ bool ShellCopyFiles(const QString& from, const QString& to, bool withProgress, i
             return false;
         }
         const CopyItem& item = items[size_t(i)];
+        // A link at a target name is replaced, never written through: copying
+        // onto it would overwrite (or fill) whatever it points to.
+        if (fs::is_symlink(fs::symlink_status(item.target, ec))) fs::remove(item.target, ec);
         if (fs::is_directory(item.source, ec)) {
             fs::create_directories(item.target, ec);
             if (!fs::is_directory(item.target, ec)) {

@@ -8,12 +8,13 @@
 #include "FrameColor.h"
 #include "FramePicture.h"
 #include "FrameText.h"
+#include "LinkFieldGuard.h"
 #include "WizardTabBar.h"
 #include "controls/Btnimage.h"
+#include "controls/CodePageGuard.h"
 #include "controls/EditExNQ.h"
 #include "controls/ScrollablePages.h"
 #include "controls/ShownPagesPaging.h"
-#include "controls/CodePageGuard.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -240,7 +241,7 @@ void TFWizard::BuildPages() {
     urlRow->addWidget(new QLabel(QStringLiteral("Link:"), link));
     EDUrl = new QLineEdit(link);
     GuardCodePage(EDUrl);
-    EDUrl->setMaxLength(255);
+    GuardLinkLength(EDUrl);
     urlRow->addWidget(EDUrl);
     linkColumn->addLayout(urlRow);
     auto* targetBox = new QGroupBox(QStringLiteral(" Link Target "), link);

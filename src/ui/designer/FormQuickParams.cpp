@@ -1,10 +1,11 @@
 #include "FormQuickParams.h"
 
 #include "FWizard.h"
+#include "LinkFieldGuard.h"
 #include "app/WindowTranslator.h"
-#include "templates/LayerTypes.h"
-#include "controls/ShownPagesPaging.h"
 #include "controls/CodePageGuard.h"
+#include "controls/ShownPagesPaging.h"
+#include "templates/LayerTypes.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -71,7 +72,7 @@ TFormQuickParams::TFormQuickParams(QWidget* parent)
     EDUrl = new QLineEdit(link);
     GuardCodePage(EDUrl);
     EDUrl->setObjectName(QStringLiteral("EDUrl"));
-    EDUrl->setMaxLength(255);
+    GuardLinkLength(EDUrl);
     auto* urlRow = new QHBoxLayout;
     urlRow->addWidget(new QLabel(QStringLiteral("Link:"), link));
     urlRow->addWidget(EDUrl);

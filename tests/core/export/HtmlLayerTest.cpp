@@ -161,3 +161,27 @@ TEST(TemplateFolders, OnlyRelativeFoldersInsideTheirBase) {
     for (const char* unsafe : {"..", "../x", "a\\..\\..\\b", "/etc", "C:\\Windows", "\\\\server\\share"})
         EXPECT_FALSE(IsSafeRelativeFolder(QString::fromUtf8(unsafe))) << unsafe;
 }
+
+TEST(AttributeDeclarations, AListDefaultOutsideItsEntriesAndTheMarkupWord) {
+    const TInspectorItemList list =
+        Parse("<#XEL_LIST NAME=\"Align\" DEFAULT=\"middle\" VALUES=\"left;center\">");
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0]->GetPresentValue(), QStringLiteral("left"));
+
+    struct {
+        const char* line;
+        bool markup;
+    } const cases[] = {
+        {"<#XEL_STRING NAME=\"Note\" DEFAULT=\"<b>hi</b>\" MARKUP>", true},
+        {"<#XEL_STRING MARKUP NAME=\"Note\" DEFAULT=\"x\">", true},
+        {"<#XEL_STRING NAME=\"Note\" DEFAULT=\"MARKUP\">", false},
+        {"<#XEL_STRING NAME=\"Note\" DEFAULT=\"x\" NOMARKUP>", false},
+        {"<#XEL_STRING NAME=\"Note\" DEFAULT=\"x\"> MARKUP", false},
+        {"<#XEL_STRING NAME=\"Note\" DEFAULT=\"x\" markup>", false},
+    };
+    for (const auto& c : cases) {
+        const TInspectorItemList items = Parse(c.line);
+        ASSERT_EQ(items.size(), 1u) << c.line;
+        EXPECT_EQ(dynamic_cast<TItemString&>(*items[0]).AllowMarkup, c.markup) << c.line;
+    }
+}

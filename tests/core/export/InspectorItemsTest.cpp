@@ -214,9 +214,13 @@ TEST(ListItem, OnlyItsEntriesUnlessManualEditIsOn) {
     EXPECT_EQ(list.GetPresentValue(), QStringLiteral("Verdana"));
     list.SetNewValue(QString()); // empty: the last choice comes back
     EXPECT_EQ(list.GetPresentValue(), QStringLiteral("Verdana"));
-    list.SetNewValue(QStringLiteral("Custom...")); // manual edit off: an ordinary text
-    EXPECT_EQ(list.GetPresentValue(), QStringLiteral("Custom..."));
+    // Manual edit off: only an entry is taken; a page would get anything else as it stands.
+    for (const char* refused : {"Custom...", "arial", "Arial;}body{background:red", "left'"}) {
+        list.SetNewValue(QString::fromUtf8(refused));
+        EXPECT_EQ(list.GetPresentValue(), QStringLiteral("Verdana")) << refused;
+    }
     list.SetNewValue(QStringLiteral("Arial"));
+    EXPECT_EQ(list.GetPresentValue(), QStringLiteral("Arial"));
 
     list.AllowManualEdit = true;
     EXPECT_EQ(list.PickList(), (QStringList{"Custom...", "Arial", "Verdana"}));

@@ -5,6 +5,7 @@
 // file must be byte for byte what it was, no temporary file may be left
 // behind, and the failure must be reported where the writer reports at all.
 #include "TestSupport.h"
+#include "base/SafeFile.h"
 #include "export/HTMLFunc.h"
 #include "packages/PackageTypes.h"
 #include "shell/Configuration.h"
@@ -15,11 +16,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
 #include <optional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace orvel {
 namespace {
@@ -189,6 +192,54 @@ TEST_F(SafeWrite, AReadOnlyFolderFailsAndKeepsTheOldFile) {
         EXPECT_EQ(ReadAll(path), kOldContent);
         QFile::remove(path);
     }
+}
+
+// A link standing at the name is replaced by the new file and the file it
+// points to is left alone. Packages are saved under names the user chose and
+// keep following links.
+TEST_F(SafeWrite, ALinkAtTheNameIsReplacedAndWhatItPointsToIsLeftAlone) {
+    for (const Writer& w : Writers(scratch.path())) {
+        if (w.what == std::string("package") || w.what == std::string("collection list")) continue;
+        SCOPED_TRACE(w.what);
+        const QString victim = scratch.filePath(QStringLiteral("victim"));
+        ASSERT_TRUE(WriteAll(victim, kOldContent));
+        const QString path = dir.filePath(QLatin1String(w.fileName));
+        ASSERT_TRUE(QFile::link(victim, path));
+        QString error;
+        EXPECT_NE(w.write(path, error), std::optional<bool>(false)) << error.toStdString();
+        EXPECT_EQ(ReadAll(victim), kOldContent);
+        EXPECT_FALSE(QFileInfo(path).isSymLink());
+        EXPECT_GT(ReadAll(path).size(), 200);
+        EXPECT_EQ(Entries(), QStringList{QLatin1String(w.fileName)}) << "a temporary file was left behind";
+        QFile::remove(path);
+    }
+}
+
+TEST_F(SafeWrite, ANewFileTakesTheUmaskAndAnOldOneKeepsItsPermissions) {
+    const QString fresh = dir.filePath(QStringLiteral("fresh"));
+    ASSERT_TRUE(WriteFileSafely(fresh, "new"));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+
+    ASSERT_TRUE(::chmod(QFile::encodeName(fresh).constData(), 0640) == 0);
+    ASSERT_TRUE(WriteFileSafely(fresh, "newer"));
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(ReadAll(fresh), QByteArray("newer"));
+}
+
+// A name the user chose in a file dialog may be a link on purpose: then the file it points to is written.
+TEST_F(SafeWrite, FollowingWritesThroughTheLinkTheUserChose) {
+    const QString real = scratch.filePath(QStringLiteral("real.png"));
+    ASSERT_TRUE(WriteAll(real, kOldContent));
+    const QString chosen = dir.filePath(QStringLiteral("chosen.png"));
+    ASSERT_TRUE(QFile::link(real, chosen));
+    ASSERT_TRUE(WriteFileSafely(chosen, "through the link", nullptr, TLinkAtName::Follow));
+    EXPECT_EQ(ReadAll(real), QByteArray("through the link"));
+    EXPECT_TRUE(QFileInfo(chosen).isSymLink());
 }
 
 } // namespace
