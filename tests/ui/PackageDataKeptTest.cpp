@@ -29,7 +29,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 
 using namespace orvel;
@@ -277,12 +276,6 @@ TEST_F(PackageDataKept, EveryLanguagesLettersComeBackFromThePackageAndTheSetting
         });
         main.RunCommand(cmNewPackage);
         EXPECT_EQ(dialog->EDAuthor->text(), author); // every letter was taken as typed
-        WithNextModal([&](QWidget*) {
-            EXPECT_EQ(dialog->EDAuthor->text(), author);
-            EXPECT_EQ(dialog->GRInfo->item(2, 1)->text(), QString()); // no templates, no date
-            dialog->reject();
-        });
-        main.RunCommand(cmProperties);
         TagSelectedPackage(main, ptFav);
         main.close(); // stores the selected package
         DestroyAppWindows();

@@ -189,10 +189,8 @@ void TFormPackageDesc::FillInfo() {
     } else if (Package) {
         version = FormatPackageVersion(Package->Version());
         count = QString::number(Package->Header.FTotalTemplates);
-        // A package without templates was never modified: no date rather than the epoch of the date type.
-        if (Package->Count() > 0)
-            modified = QLocale::system().toString(DateTimeFromTDateTime(Package->DateTimeUpdate()),
-                                                  QLocale::ShortFormat);
+        modified = QLocale::system().toString(DateTimeFromTDateTime(Package->DateTimeUpdate()),
+                                              QLocale::ShortFormat);
     }
     // Without a package the column is emptied rather than left describing another one.
     GRInfo->item(0, 1)->setText(version);
