@@ -16,6 +16,9 @@ packages=(
   fonts-dejavu-core fonts-wine
   xvfb xauth
   chromium
+  # The desktop integration and its checks: the MIME database and GLib's view of it,
+  # AppStream and desktop entry validation, the .deb (cpack, dpkg-shlibdeps) and xdg-mime
+  shared-mime-info libglib2.0-bin appstream desktop-file-utils dpkg-dev file xdg-utils
 )
 # Node.js and npm run the browser tests; the machine's own are used when present.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)

@@ -37,3 +37,8 @@ ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
 
 # The exported pages in headless Chromium.
 ORVEL_BUILD_DIR="$build_dir" node --test tests/browser/
+
+# The .deb: built, unpacked into a scratch root and run from there.
+if [ "$sanitize" -eq 0 ]; then
+  bash tests/desktop/deb-check.sh "$build_dir"
+fi

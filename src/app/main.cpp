@@ -1,6 +1,7 @@
 // orvel: the desktop application.
 #include "app/AppCursors.h"
 #include "app/AppWindows.h"
+#include "app/CommandLineFiles.h"
 #include "app/FormAbout.h"
 #include "app/FormMain.h"
 #include "app/GuiMessages.h"
@@ -13,6 +14,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 using namespace orvel;
 using namespace orvel::ui;
@@ -33,9 +35,11 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // 3. One instance per user: a later start brings the first to the front and ends.
+    // 3. One instance per user: a later start hands its files to the first,
+    // brings it to the front and ends.
+    const QStringList files = FilesFromArguments(QApplication::arguments().mid(1));
     const QString instanceName = TSingleInstance::DefaultName();
-    if (TSingleInstance::HandOverToRunning(instanceName)) return 0;
+    if (TSingleInstance::HandOverToRunning(instanceName, files)) return 0;
 
     // 4.-5. Addresses and the pipette cursor.
     AppSettings().ProductAddress = ReadProductAddress();
@@ -57,11 +61,18 @@ int main(int argc, char* argv[]) {
 
     TSingleInstance instance(instanceName);
     QObject::connect(&instance, &TSingleInstance::activationRequested, main, &TFormMain::ActivateFromOtherInstance);
+    QObject::connect(&instance, &TSingleInstance::filesRequested, main,
+                     [main](const QStringList& handed) {
+                         // After the window came to the front, and outside the socket's handler.
+                         QTimer::singleShot(0, main, [handed] { OpenCommandLineFiles(AppWindows(), handed); });
+                     });
     instance.Listen();
 
     // 9. Run until the main window closes.
     splash.close();
     main->show();
+    // Once the event loop runs: a file may open a dialog of its own.
+    if (!files.isEmpty()) QTimer::singleShot(0, main, [files] { OpenCommandLineFiles(AppWindows(), files); });
     const int result = QApplication::exec();
     SetMessages(nullptr);
     DestroyAppWindows();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace orvel {
 
@@ -14,13 +15,26 @@ QString GetAppFolder() {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-QString GetPackagesFolder() { return GetAppFolder() + QStringLiteral("Packages"); }
+bool IsInstalledCopy() { return QFileInfo::exists(GetAppFolder() + QLatin1String(kInstalledMarker)); }
+
+QString GetUserDataFolder() {
+    if (!IsInstalledCopy()) return GetAppFolder();
+    // GenericDataLocation is $XDG_DATA_HOME, or ~/.local/share when it is unset.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir::cleanPath(base + QStringLiteral("/orvel")) + QLatin1Char('/');
+}
+
+QString GetPackagesFolder() { return GetUserDataFolder() + QStringLiteral("Packages"); }
+QString GetShippedPackagesFolder() { return GetAppFolder() + QStringLiteral("Packages"); }
+QString GetUserCollectionsFolder() {
+    return IsInstalledCopy() ? GetUserDataFolder() + QStringLiteral("Collections") : GetDemosFolder();
+}
 QString GetDemosFolder() { return GetAppFolder() + QStringLiteral("Demos"); }
 QString GetHtmlTemplatesFolder() { return GetAppFolder() + QStringLiteral("HTML Templates"); }
 QString GetHelpFolder() { return GetAppFolder() + QStringLiteral("Help"); }
 QString GetClipArtFolder() { return GetAppFolder() + QStringLiteral("ClipArt"); }
 QString GetAboutPicturePath() { return GetAppFolder() + QStringLiteral("About.bmp"); }
-QString GetConfigFilePath() { return GetAppFolder() + QStringLiteral("ovcfg.ini"); }
+QString GetConfigFilePath() { return GetUserDataFolder() + QStringLiteral("ovcfg.ini"); }
 
 QString FileNameWithoutExt(const QString& path) {
     const int slash = int(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))));

@@ -9,13 +9,31 @@ namespace orvel {
 // (tests, portable installs); always with a trailing separator. Everything the
 // program ships or keeps (packages, dictionaries, templates) lives below it.
 QString GetAppFolder();
-// Named folders below it, without a trailing separator.
+
+// An installed copy (`cmake --install`, the .deb) leaves this file beside its
+// data. Its application folder is then read-only for the user: what they make
+// and change lives in their own data folder instead.
+inline constexpr char kInstalledMarker[] = ".orvel-installed";
+bool IsInstalledCopy();
+// Where the user's packages, collections and configuration live, with a
+// trailing separator: $XDG_DATA_HOME/orvel/ (by default ~/.local/share/orvel/)
+// for an installed copy, the application folder otherwise.
+QString GetUserDataFolder();
+
+// Named folders, without a trailing separator. The packages folder is the
+// user's (new and installed packages go there); the packages that come with
+// the program lie in the shipped one, the same folder unless installed.
 QString GetPackagesFolder();
+QString GetShippedPackagesFolder();
+// Where the save dialog of a collection starts: the demos folder, or the
+// user's own collections folder in an installed copy.
+QString GetUserCollectionsFolder();
 QString GetDemosFolder();
 QString GetHtmlTemplatesFolder();
 QString GetHelpFolder();
 QString GetClipArtFolder();
 QString GetAboutPicturePath();
+// ovcfg.ini in the user data folder.
 QString GetConfigFilePath();
 
 // The file-name part of `path` up to its last "."; `path` unchanged when the

@@ -22,6 +22,8 @@ const QString kUrlSection = QStringLiteral("URL");
 // Written as UTF-8 with its mark whatever it was before, so a package name in
 // any script survives; a file without the mark still reads in the 8-bit code page.
 TIniFile ConfigFile() {
+    // An installed copy keeps it in the user's data folder, which a first start has yet to make.
+    if (IsInstalledCopy()) QDir().mkpath(GetUserDataFolder());
     TIniFile ini(GetConfigFilePath());
     ini.SetWriteUtf8(true);
     return ini;

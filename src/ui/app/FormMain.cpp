@@ -6,6 +6,7 @@
 #include "controls/Btnimage.h"
 #include "controls/GradientArea.h"
 #include "shell/AppFolders.h"
+#include "shell/PackageFolders.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -75,20 +76,14 @@ TFormMain::~TFormMain() {
 void TFormMain::RefreshPackageList(const QString& packageName) {
     FFillingList = true;
     LBPackages->clear();
-    QStringList names;
-    const QDir folder(GetPackagesFolder());
-    for (const QString& file : folder.entryList({QStringLiteral("*.bpk")}, QDir::Files)) {
-        // "*.bpk" also matches longer extensions; only ".bpk" itself counts.
-        if (!file.toUpper().endsWith(QLatin1String(".BPK"))) continue;
-        names << file;
-    }
+    QStringList files = ListPackageFiles();
     // The list sorts its entries alphabetically, ignoring letter case.
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
         return FileNameWithoutExt(a).compare(FileNameWithoutExt(b), Qt::CaseInsensitive) < 0;
     });
-    for (const QString& file : names) {
+    for (const QString& file : files) {
         TPackage package;
-        const bool loaded = package.LoadPackageFromFile(folder.filePath(file));
+        const bool loaded = package.LoadPackageFromFile(file);
         auto* item = new QListWidgetItem(FileNameWithoutExt(file));
         item->setData(kPackageTagRole, loaded ? (package.Header.Tag & 0xFF) : 0);
         LBPackages->addItem(item);
@@ -106,7 +101,8 @@ void TFormMain::RefreshPackageList(const QString& packageName) {
 QString TFormMain::GetSelectedPackageFileName() const {
     const QListWidgetItem* item = LBPackages->currentItem();
     if (!item) return {};
-    return QDir(GetPackagesFolder()).filePath(item->text() + QStringLiteral(".bpk"));
+    const QString found = FindPackageFile(item->text());
+    return found.isEmpty() ? QDir(GetPackagesFolder()).filePath(item->text() + QStringLiteral(".bpk")) : found;
 }
 
 QString TFormMain::SelectedPackageName() const {

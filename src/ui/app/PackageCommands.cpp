@@ -8,6 +8,7 @@
 #include "packages/PackageSaveForm.h"
 #include "base/UserMessages.h"
 #include "shell/AppFolders.h"
+#include "shell/PackageFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,7 @@ QStringList ChoosePackagesToInstall(QWidget* parent) {
 void InstallPackages(TFormMain& main, const QStringList& files) {
     if (files.isEmpty()) return;
     const QDir packages(GetPackagesFolder());
-    if (QFileInfo(files.first()).absoluteDir().absolutePath().toUpper() == packages.absolutePath().toUpper()) {
+    if (IsInPackagesFolders(files.first())) {
         Messages().showMessage(Translate(QStringLiteral("Installation aborted")),
                                Translate(QStringLiteral("This package(s) allready installed")),
                                UserMessages::Icon::Information);
@@ -72,7 +73,11 @@ void DeleteSelectedPackage(TFormMain& main) {
         return;
     // The first entry before the deletion: the first remaining one when the deleted one was first.
     const QString first = main.LBPackages->count() > 0 ? main.LBPackages->item(0)->text() : QString();
-    QFile::remove(file);
+    // A shipped package of an installed copy lies in a folder the user cannot change.
+    if (!QFile::remove(file))
+        Messages().showMessage(Translate(QStringLiteral("Delete package!")),
+                               Translate(QStringLiteral("Can not delete package file: ")) + file,
+                               UserMessages::Icon::Error);
     main.RefreshPackageList(first);
     main.LoadPackageFile(main.GetSelectedPackageFileName());
     main.SetControls();
@@ -89,7 +94,7 @@ void TagSelectedPackage(TFormMain& main, TPackageTag tag) {
     package->SetTag(tag);
     // The writer is silent when the file cannot be written (a full disk, a
     // read-only folder); the tag would seem set while the file keeps the old one.
-    if (!package->SavePackageToFile(file, false))
+    if (!package->SavePackageToFile(WritablePackageFile(file), false))
         ShowTranslatedError(QStringLiteral("Error write package file"),
                             QStringLiteral("Error!, can not write package file!"));
     main.RefreshPackageList(main.SelectedPackageName());

@@ -127,6 +127,16 @@ void TFWizard::NewTemplate() {
     ShowModal();
 }
 
+bool TFWizard::NewTemplateOnPicture(const QString& pictureFile) {
+    PrepareOpening(mdNewTemplate);
+    FTemplateButton = std::make_unique<TEasyButon>();
+    ResetControls();
+    if (!FRBaseBitmapPasive->LoadFile(pictureFile) || !FRBaseBitmapActive->LoadFile(pictureFile)) return false;
+    PG->setCurrentIndex(pgButtonMaterial);
+    ShowModal();
+    return true;
+}
+
 void TFWizard::CreateMYButton() {
     PrepareOpening(mdMyButton);
     TemplateToControls();

@@ -80,6 +80,10 @@ public:
     // --- opening: each shows the window modally and returns when it closes ---
     void EditTemplate();
     void NewTemplate();
+    // A new template whose base and mouse-over materials are the picture in
+    // `pictureFile`; a picture the material page would refuse is refused with
+    // its message and the designer stays closed.
+    bool NewTemplateOnPicture(const QString& pictureFile);
     void CreateMYButton();
     void OpenMenuList();
     // Prepares the window for a mode without showing it (the opening operations

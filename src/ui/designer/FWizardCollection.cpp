@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -357,7 +358,9 @@ void TFWizard::QuickChange(TQuickChange what) {
 
 void TFWizard::SaveCollectionClick() {
     if (MenuButtonList.Count() == 0) return;
-    QFileDialog dialog(this, Translate(QStringLiteral("Save collection")), GetDemosFolder(),
+    // An installed copy's demos folder is read-only; the user's collections go to their own.
+    QDir().mkpath(GetUserCollectionsFolder());
+    QFileDialog dialog(this, Translate(QStringLiteral("Save collection")), GetUserCollectionsFolder(),
                        Translate(QStringLiteral("Orvel Collection List")) + QStringLiteral(" (*.bcx)"));
     dialog.setObjectName(QStringLiteral("SaveCollectionDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -8,6 +8,7 @@
 #include "base/UserMessages.h"
 #include "designer/FWizard.h"
 #include "shell/AppFolders.h"
+#include "shell/PackageFolders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -117,7 +118,7 @@ void EditPackageProperties(TFormMain& main, TFormPackageDesc& dialog) {
     package->SetDescription(dialog.MemoDescription->toPlainText());
     package->SetTag(dialog.ChosenTag());
     // The one save in the marked form.
-    if (!package->SavePackageToFile(file, true))
+    if (!package->SavePackageToFile(WritablePackageFile(file), true))
         ShowTranslatedError(QStringLiteral("Error write package file"),
                             QStringLiteral("Error!, can not write package file!"));
     main.RefreshPackageList(main.SelectedPackageName()); // the tag mark follows; the thumbnails stay
@@ -195,8 +196,10 @@ void DeleteSelectedTemplate(TFormMain& main) {
             const TEasyButon* selected = main.LastSelectedThumb->Template();
             main.LastSelectedThumb->SetTemplate(nullptr);
             package->DeleteTemplateByObject(selected);
-            package->SavePackageToFile(file, false);
-            main.LoadPackageFile(file);
+            const QString written = WritablePackageFile(file);
+            package->SavePackageToFile(written, false);
+            if (written != file) main.RefreshPackageList(main.SelectedPackageName());
+            main.LoadPackageFile(written);
         }
     }
     main.SetControls();

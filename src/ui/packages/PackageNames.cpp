@@ -3,6 +3,7 @@
 #include "base/Translation.h"
 #include "base/UserMessages.h"
 #include "shell/AppFolders.h"
+#include "shell/PackageFolders.h"
 
 #include <QDir>
 
@@ -28,7 +29,7 @@ QString PackageFileForName(const QString& name) {
     // The list matches names ignoring letter case, so a package already there
     // in another case is the same package: a second file beside it would let
     // the list select one file while the window shows the other.
-    const QString existing = FindFileIgnoringCase(GetPackagesFolder(), fileName);
+    const QString existing = FindPackageFile(name);
     return existing.isEmpty() ? QDir(GetPackagesFolder()).filePath(fileName) : existing;
 }
 

@@ -12,8 +12,8 @@ namespace orvel::ui {
 bool IsSafePackageName(const QString& name);
 // Tells the user why a typed name was refused.
 void ShowUnsafePackageName(const QString& name);
-// The packages folder + name + ".bpk"; a file already there under the name in
-// another letter case is that package's file.
+// The packages folder + name + ".bpk"; a listed package of that name in any
+// letter case (the user's or a shipped one) is that package's file.
 QString PackageFileForName(const QString& name);
 // The name typed into the package dialog as it names a file: blanks around it
 // removed, a typed extension dropped. Empty when the typed text is not safe

@@ -8,6 +8,7 @@
 #include "base/UserMessages.h"
 #include "designer/FWizard.h"
 #include "shell/AppFolders.h"
+#include "shell/PackageFolders.h"
 #include "shell/Configuration.h"
 #include "controls/ShownPagesPaging.h"
 #include "controls/CodePageGuard.h"
@@ -250,7 +251,7 @@ bool TFormPAckageSave::SaveTemplate() {
                 ShowUnsafePackageName(name);
                 return false;
             }
-            const QString file = PackageFileForName(name); // a typed extension stays part of the name
+            QString file = PackageFileForName(name); // a typed extension stays part of the name
             const bool exists = QFileInfo::exists(file);
             if (exists) {
                 // The mouse-over picture's corner shows its background colour in the stored copy.
@@ -293,6 +294,7 @@ bool TFormPAckageSave::SaveTemplate() {
                     target.SetAuthor(EDAuthor->text());
                     target.SetContact(EDContact->text());
                 }
+                file = WritablePackageFile(file); // a shipped package changes in the user's copy
                 if (!target.SavePackageToFile(file, false)) {
                     Messages().showMessage(
                         Translate(QStringLiteral("Can not create package file")),
