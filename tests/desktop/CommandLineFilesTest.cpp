@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QUuid>
 

@@ -19,21 +19,21 @@ using namespace orvel;
 
 namespace {
 
-struct Run {
+struct ThumbnailRun {
     int exitCode = -1;
     qint64 ms = 0;
     QImage image;
 };
 
 // The thumbnailer's own deadline is 20 s; a run that takes longer hangs.
-Run Thumbnail(const QString& input, int size, const QString& output) {
+ThumbnailRun Thumbnail(const QString& input, int size, const QString& output) {
     QFile::remove(output);
     QProcess process;
     QElapsedTimer timer;
     timer.start();
     process.start(QStringLiteral(ORVEL_THUMBNAILER), {"-s", QString::number(size), input, output});
     EXPECT_TRUE(process.waitForFinished(30000)) << input.toStdString();
-    Run run;
+    ThumbnailRun run;
     run.ms = timer.elapsed();
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.image = QImage(output);
@@ -62,7 +62,7 @@ TEST(Thumbnailer, EveryStarterPackageAndCollectionGivesAPictureOfItsButtons) {
     QTemporaryDir out;
     for (const QString& file : files) {
         for (int size : {128, 256}) {
-            const Run run = Thumbnail(file, size, out.filePath(QStringLiteral("t.png")));
+            const ThumbnailRun run = Thumbnail(file, size, out.filePath(QStringLiteral("t.png")));
             std::printf("  %-40s %4d px: %lld ms\n", qPrintable(QFileInfo(file).fileName()), size,
                         static_cast<long long>(run.ms));
             EXPECT_EQ(run.exitCode, 0) << file.toStdString();
@@ -108,7 +108,7 @@ TEST(Thumbnailer, DamagedEmptyAndForeignFilesGiveNoThumbnail) {
     for (const auto& c : cases) {
         const QString file = dir.filePath(QString::fromLatin1(c.name));
         orvel::test::WriteAll(file, c.bytes);
-        const Run run = Thumbnail(file, 128, output);
+        const ThumbnailRun run = Thumbnail(file, 128, output);
         std::printf("  %-28s %lld ms\n", c.name, static_cast<long long>(run.ms));
         EXPECT_NE(run.exitCode, 0) << c.name;
         EXPECT_FALSE(QFile::exists(output)) << c.name;
