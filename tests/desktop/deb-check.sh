@@ -17,7 +17,8 @@ trap cleanup EXIT
 fail() { echo "deb-check: $*" >&2; exit 1; }
 
 # 1. The package.
-(cd "$build_dir" && cpack -G DEB -B "$scratch/cpack" >/dev/null) || fail "cpack -G DEB failed"
+(cd "$build_dir" && cpack -G DEB -B "$scratch/cpack" >"$scratch/cpack.log" 2>&1) ||
+  { cat "$scratch/cpack.log" >&2; fail "cpack -G DEB failed"; }
 deb=$(ls "$scratch"/cpack/orvel_*.deb)
 root="$scratch/root"
 dpkg -x "$deb" "$root"
@@ -35,7 +36,9 @@ for file in "$root/usr/bin/orvel" "$root/usr/bin/orvel-cli" "$app/.orvel-install
 done
 
 # 2. The entries, as a desktop reads them.
-desktop-file-validate "$share/applications/orvel.desktop" || fail "desktop-file-validate"
+# Hints count too: a desktop entry that validates with remarks gets them fixed.
+hints=$(desktop-file-validate "$share/applications/orvel.desktop") || fail "desktop-file-validate: $hints"
+[ -z "$hints" ] || fail "desktop-file-validate: $hints"
 grep -q '^MimeType=application/x-orvel-package;application/x-orvel-collection;' "$share/applications/orvel.desktop" ||
   fail "the desktop entry names no file types"
 appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml >/dev/null || fail "appstreamcli validate"
@@ -43,7 +46,7 @@ exec_path=$(sed -n 's/^Exec=\([^ ]*\) .*/\1/p' "$share/thumbnailers/orvel.thumbn
 [ -x "$root$exec_path" ] || fail "the thumbnailer entry runs $exec_path, which the package does not hold"
 
 # 3. The file types, by header alone (names without extension).
-update-mime-database "$share/mime" >/dev/null
+update-mime-database "$share/mime" >/dev/null 2>&1 || fail "update-mime-database"
 cp "$app/Packages/Miravo buttons.bpk" "$scratch/package-sample"
 cp "$(ls "$app"/Demos/*.bcx | head -n 1)" "$scratch/collection-sample"
 cp "$scratch/collection-sample" "$scratch/menu.bcx"
@@ -59,9 +62,10 @@ mime_of() {
 home="$scratch/home"
 mkdir -p "$home"
 before=$(cd "$app" && find . -printf '%p %s %T@\n' | sort)
-run() { env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen "$@"; }
+run() { env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen "$@"; }
+mkdir -m 0700 "$scratch/runtime"
 run "$root/usr/bin/orvel-cli" info "$app/Packages/Miravo buttons.bpk" >"$scratch/info.txt" || fail "orvel-cli info"
-grep -q 'Miravo' "$scratch/info.txt" || grep -qi 'templates' "$scratch/info.txt" || fail "orvel-cli info printed nothing useful"
+grep -q '^Templates: *[1-9]' "$scratch/info.txt" || fail "orvel-cli info read no templates: $(cat "$scratch/info.txt")"
 run "$root$exec_path" -s 128 "$scratch/package-sample" "$scratch/thumb.png" || fail "the installed thumbnailer"
 [ -s "$scratch/thumb.png" ] || fail "the installed thumbnailer wrote nothing"
 
@@ -70,8 +74,8 @@ app_pid=$!
 sleep 6
 kill -0 "$app_pid" 2>/dev/null || { cat "$scratch/orvel.log" >&2; fail "the installed orvel ended on its own"; }
 # A second start hands a collection to it and ends at once.
-timeout 20 env -i PATH=/usr/bin:/bin HOME="$home" QT_QPA_PLATFORM=offscreen ORVEL_INSTANCE_NAME="orvel-deb-check-$$" \
-  "$root/usr/bin/orvel" "$scratch/menu.bcx" || fail "a second start did not hand over its file"
+timeout 20 env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen \
+  ORVEL_INSTANCE_NAME="orvel-deb-check-$$" "$root/usr/bin/orvel" "$scratch/menu.bcx" || fail "a second start did not hand over its file"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=""
