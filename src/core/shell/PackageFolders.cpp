@@ -1,6 +1,7 @@
 #include "PackageFolders.h"
 
 #include "AppFolders.h"
+#include "packages/PackageTypes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -54,11 +55,22 @@ bool IsInPackagesFolders(const QString& file) {
     return false;
 }
 
+bool IsShippedPackageOfInstalledCopy(const QString& file) {
+    return IsInstalledCopy() && SameFolder(QFileInfo(file).absolutePath(), GetShippedPackagesFolder());
+}
+
 QString WritablePackageFile(const QString& file) {
-    if (!IsInstalledCopy() || !SameFolder(QFileInfo(file).absolutePath(), GetShippedPackagesFolder()))
-        return file;
+    if (!IsShippedPackageOfInstalledCopy(file)) return file;
     QDir().mkpath(GetPackagesFolder());
     return QDir(GetPackagesFolder()).filePath(QFileInfo(file).fileName());
+}
+
+bool SavePackageChange(TPackage& package, const QString& file, bool AntiHAckerFormat, QString* writtenTo) {
+    const QString target = WritablePackageFile(file);
+    const bool redirected = target != file; // decided before writtenTo, which may be `file` itself
+    if (writtenTo) *writtenTo = target;
+    return redirected ? package.WritePackageFile(target, AntiHAckerFormat)
+                      : package.SavePackageToFile(target, AntiHAckerFormat);
 }
 
 } // namespace orvel

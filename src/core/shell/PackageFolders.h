@@ -9,6 +9,10 @@
 #include <QStringList>
 
 namespace orvel {
+class TPackage;
+}
+
+namespace orvel {
 
 // Every listed package file (".bpk" exactly, any letter case), the user's
 // first; one file per name, names compared ignoring letter case.
@@ -18,9 +22,17 @@ QStringList ListPackageFiles();
 QString FindPackageFile(const QString& name);
 // True when `file` lies directly in the user's or the shipped packages folder.
 bool IsInPackagesFolders(const QString& file);
+// True for a package that came with an installed copy: it is never written
+// over or deleted.
+bool IsShippedPackageOfInstalledCopy(const QString& file);
 // Where a change to the package in `file` is written: the file itself, or,
 // for a shipped package of an installed copy, a file of the same name in the
 // user's packages folder (made when missing), which hides the shipped one.
 QString WritablePackageFile(const QString& file);
+// Saves a change to the package read from `file` where WritablePackageFile
+// says (`writtenTo`, when given, names it). The user's first copy of a shipped
+// package is a change to that package, not a new one: it keeps its tag
+// instead of being tagged New as a newly made file is.
+bool SavePackageChange(TPackage& package, const QString& file, bool AntiHAckerFormat, QString* writtenTo = nullptr);
 
 } // namespace orvel

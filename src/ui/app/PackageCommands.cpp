@@ -67,13 +67,19 @@ void InstallPackages(TFormMain& main, const QStringList& files) {
 void DeleteSelectedPackage(TFormMain& main) {
     const QString file = main.GetSelectedPackageFileName();
     if (file.isEmpty()) return;
+    // A shipped package of an installed copy stays where the installation put it.
+    if (IsShippedPackageOfInstalledCopy(file)) {
+        Messages().showMessage(Translate(QStringLiteral("Delete package!")),
+                               Translate(QStringLiteral("Can not delete package file: ")) + file,
+                               UserMessages::Icon::Error);
+        return;
+    }
     const QString question = Translate(QStringLiteral("Are you sure delete package: ")) + QFileInfo(file).fileName() +
                              QLatin1Char('?');
     if (Messages().askYesNoCancel(Translate(QStringLiteral("Delete package!")), question) != UserMessages::Answer::Yes)
         return;
     // The first entry before the deletion: the first remaining one when the deleted one was first.
     const QString first = main.LBPackages->count() > 0 ? main.LBPackages->item(0)->text() : QString();
-    // A shipped package of an installed copy lies in a folder the user cannot change.
     if (!QFile::remove(file))
         Messages().showMessage(Translate(QStringLiteral("Delete package!")),
                                Translate(QStringLiteral("Can not delete package file: ")) + file,
@@ -94,7 +100,7 @@ void TagSelectedPackage(TFormMain& main, TPackageTag tag) {
     package->SetTag(tag);
     // The writer is silent when the file cannot be written (a full disk, a
     // read-only folder); the tag would seem set while the file keeps the old one.
-    if (!package->SavePackageToFile(WritablePackageFile(file), false))
+    if (!SavePackageChange(*package, file, false))
         ShowTranslatedError(QStringLiteral("Error write package file"),
                             QStringLiteral("Error!, can not write package file!"));
     main.RefreshPackageList(main.SelectedPackageName());

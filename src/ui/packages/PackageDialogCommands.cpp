@@ -118,7 +118,7 @@ void EditPackageProperties(TFormMain& main, TFormPackageDesc& dialog) {
     package->SetDescription(dialog.MemoDescription->toPlainText());
     package->SetTag(dialog.ChosenTag());
     // The one save in the marked form.
-    if (!package->SavePackageToFile(WritablePackageFile(file), true))
+    if (!SavePackageChange(*package, file, true))
         ShowTranslatedError(QStringLiteral("Error write package file"),
                             QStringLiteral("Error!, can not write package file!"));
     main.RefreshPackageList(main.SelectedPackageName()); // the tag mark follows; the thumbnails stay
@@ -196,8 +196,8 @@ void DeleteSelectedTemplate(TFormMain& main) {
             const TEasyButon* selected = main.LastSelectedThumb->Template();
             main.LastSelectedThumb->SetTemplate(nullptr);
             package->DeleteTemplateByObject(selected);
-            const QString written = WritablePackageFile(file);
-            package->SavePackageToFile(written, false);
+            QString written;
+            SavePackageChange(*package, file, false, &written);
             if (written != file) main.RefreshPackageList(main.SelectedPackageName());
             main.LoadPackageFile(written);
         }

@@ -294,8 +294,8 @@ bool TFormPAckageSave::SaveTemplate() {
                     target.SetAuthor(EDAuthor->text());
                     target.SetContact(EDContact->text());
                 }
-                file = WritablePackageFile(file); // a shipped package changes in the user's copy
-                if (!target.SavePackageToFile(file, false)) {
+                // A shipped package of an installed copy changes in the user's copy.
+                if (!SavePackageChange(target, file, false, &file)) {
                     Messages().showMessage(
                         Translate(QStringLiteral("Can not create package file")),
                         Translate(QStringLiteral("Package ")) + name + QStringLiteral(".bpk") +

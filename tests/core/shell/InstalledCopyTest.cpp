@@ -97,9 +97,16 @@ TEST_F(InstalledCopy, ChangesToAShippedPackageAreWrittenToTheUsersCopy) {
     TPackage package;
     ASSERT_TRUE(package.LoadPackageFromFile(shipped));
     package.SetTag(ptFav);
-    ASSERT_TRUE(package.SavePackageToFile(target, false));
+    // As the save wizard calls it: the file named is where it was written.
+    QString file = shipped;
+    ASSERT_TRUE(SavePackageChange(package, file, false, &file));
+    EXPECT_EQ(file, target);
     EXPECT_EQ(orvel::test::ReadAll(shipped), before);
     EXPECT_EQ(FindPackageFile(QStringLiteral("Shipped")), target);
+    // The first copy is the same package changed, not a new one tagged New.
+    TPackage copy;
+    ASSERT_TRUE(copy.LoadPackageFromFile(target));
+    EXPECT_EQ(copy.Tag(), ptFav);
     // The user's own files are written where they are.
     EXPECT_EQ(WritablePackageFile(target), target);
 }
