@@ -61,11 +61,10 @@ int main(int argc, char* argv[]) {
 
     TSingleInstance instance(instanceName);
     QObject::connect(&instance, &TSingleInstance::activationRequested, main, &TFormMain::ActivateFromOtherInstance);
-    QObject::connect(&instance, &TSingleInstance::filesRequested, main,
-                     [main](const QStringList& handed) {
-                         // After the window came to the front, and outside the socket's handler.
-                         QTimer::singleShot(0, main, [handed] { OpenCommandLineFiles(AppWindows(), handed); });
-                     });
+    QObject::connect(&instance, &TSingleInstance::filesRequested, main, [main](const QStringList& handed) {
+        // After the window came to the front, and outside the socket's handler.
+        QTimer::singleShot(0, main, [handed] { OpenCommandLineFiles(AppWindows(), handed); });
+    });
     instance.Listen();
 
     // 9. Run until the main window closes.

@@ -1,10 +1,10 @@
 // `orvel FILE...`: what each file is, what opening it does, and files handed
 // from a later start to the running instance.
+#include "app/CommandLineFiles.h"
 #include "SampleContent.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
-#include "app/CommandLineFiles.h"
 #include "app/FormMain.h"
 #include "app/SingleInstance.h"
 #include "designer/FWizard.h"
@@ -138,8 +138,10 @@ TEST_F(CommandLine, APictureOpensANewTemplateOnIt) {
     WithNextModal([&](QWidget* modal) {
         EXPECT_EQ(modal, designer);
         page = designer->PG->currentIndex();
-        base = QSize(designer->FRBaseBitmapPasive->Image().width(), designer->FRBaseBitmapPasive->Image().height());
-        over = QSize(designer->FRBaseBitmapActive->Image().width(), designer->FRBaseBitmapActive->Image().height());
+        base = QSize(designer->FRBaseBitmapPasive->Image().width(),
+                     designer->FRBaseBitmapPasive->Image().height());
+        over = QSize(designer->FRBaseBitmapActive->Image().width(),
+                     designer->FRBaseBitmapActive->Image().height());
         designer->SBClose->click();
     });
     OpenCommandLineFiles(AppWindows(), {written});
@@ -222,8 +224,9 @@ TEST(SingleInstanceFiles, ASecondStartHandsItsFilesToTheRunningInstance) {
     ASSERT_TRUE(second.waitForFinished(20000));
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(files[0][0].toStringList(),
-              (QStringList{QDir(work.path()).filePath(QStringLiteral("menu one.bcx")), "/abs/new\nline.bpk"}));
+    EXPECT_EQ(
+        files[0][0].toStringList(),
+        (QStringList{QDir(work.path()).filePath(QStringLiteral("menu one.bcx")), "/abs/new\nline.bpk"}));
     EXPECT_EQ(activated.size(), 1);
 
     // A start without files only brings the instance to the front, as before.
@@ -245,9 +248,9 @@ TEST(SingleInstanceFiles, MalformedFileLinesAreIgnored) {
     peer.connectToServer(name);
     ASSERT_TRUE(peer.waitForConnected(2000));
     // Not Base64, a relative path, an empty one, then a good one.
-    peer.write(QByteArray(kFileMessagePrefix) + "***\n" + kFileMessagePrefix + QByteArray("rel.bpk").toBase64() +
-               "\n" + kFileMessagePrefix + "\n" + kFileMessagePrefix + QByteArray("/ok.bpk").toBase64() + "\n" +
-               kActivateMessage);
+    peer.write(QByteArray(kFileMessagePrefix) + "***\n" + kFileMessagePrefix +
+               QByteArray("rel.bpk").toBase64() + "\n" + kFileMessagePrefix + "\n" + kFileMessagePrefix +
+               QByteArray("/ok.bpk").toBase64() + "\n" + kActivateMessage);
     ASSERT_TRUE(peer.waitForBytesWritten(2000));
     QElapsedTimer waited;
     waited.start();

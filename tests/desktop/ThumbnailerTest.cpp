@@ -121,8 +121,8 @@ TEST(Thumbnailer, ShowsTheFirstButtonsSmallOnesEnlargedAtMostTwice) {
     QTemporaryDir dir;
     TPackage package;
     for (int i = 0; i < 6; ++i)
-        package.AddTemplate(sample::MakeSampleTemplate("T", "Go", RGB(0, 0, 200), RGB(0, 0, 90), RGB(200, 0, 0),
-                                                       RGB(90, 0, 0)));
+        package.AddTemplate(sample::MakeSampleTemplate("T", "Go", RGB(0, 0, 200), RGB(0, 0, 90),
+                                                       RGB(200, 0, 0), RGB(90, 0, 0)));
     for (int i = 0; i < package.Count(); ++i) {
         package.Templates(i)->SetWidth(40);
         package.Templates(i)->SetHeight(10);

@@ -18,7 +18,8 @@ namespace {
 constexpr auto kDeadline = std::chrono::seconds(20);
 
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "orvel-thumbnailer: %s\n", qPrintable(message));
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "orvel-thumbnailer: %s\n", qPrintable(message));
 }
 
 int Usage() {

@@ -15,7 +15,9 @@ QString GetAppFolder() {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-bool IsInstalledCopy() { return QFileInfo::exists(GetAppFolder() + QLatin1String(kInstalledMarker)); }
+bool IsInstalledCopy() {
+    return QFileInfo::exists(GetAppFolder() + QLatin1String(kInstalledMarker));
+}
 
 QString GetUserDataFolder() {
     if (!IsInstalledCopy()) return GetAppFolder();
@@ -24,8 +26,12 @@ QString GetUserDataFolder() {
     return QDir::cleanPath(base + QStringLiteral("/orvel")) + QLatin1Char('/');
 }
 
-QString GetPackagesFolder() { return GetUserDataFolder() + QStringLiteral("Packages"); }
-QString GetShippedPackagesFolder() { return GetAppFolder() + QStringLiteral("Packages"); }
+QString GetPackagesFolder() {
+    return GetUserDataFolder() + QStringLiteral("Packages");
+}
+QString GetShippedPackagesFolder() {
+    return GetAppFolder() + QStringLiteral("Packages");
+}
 QString GetUserCollectionsFolder() {
     return IsInstalledCopy() ? GetUserDataFolder() + QStringLiteral("Collections") : GetDemosFolder();
 }
@@ -34,7 +40,9 @@ QString GetHtmlTemplatesFolder() { return GetAppFolder() + QStringLiteral("HTML 
 QString GetHelpFolder() { return GetAppFolder() + QStringLiteral("Help"); }
 QString GetClipArtFolder() { return GetAppFolder() + QStringLiteral("ClipArt"); }
 QString GetAboutPicturePath() { return GetAppFolder() + QStringLiteral("About.bmp"); }
-QString GetConfigFilePath() { return GetUserDataFolder() + QStringLiteral("ovcfg.ini"); }
+QString GetConfigFilePath() {
+    return GetUserDataFolder() + QStringLiteral("ovcfg.ini");
+}
 
 QString FileNameWithoutExt(const QString& path) {
     const int slash = int(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))));

@@ -33,6 +33,7 @@ QString WritablePackageFile(const QString& file);
 // says (`writtenTo`, when given, names it). The user's first copy of a shipped
 // package is a change to that package, not a new one: it keeps its tag
 // instead of being tagged New as a newly made file is.
-bool SavePackageChange(TPackage& package, const QString& file, bool AntiHAckerFormat, QString* writtenTo = nullptr);
+bool SavePackageChange(TPackage& package, const QString& file, bool AntiHAckerFormat,
+                       QString* writtenTo = nullptr);
 
 } // namespace orvel

@@ -56,7 +56,8 @@ void OpenOne(TAppWindows& w, const QString& file) {
         break;
     case TCommandLineFile::Unknown:
         // What the picture loader says of a file it cannot read.
-        Messages().showMessage(Translate(QStringLiteral("Error")), Translate(QStringLiteral("Incorrect file format!")),
+        Messages().showMessage(Translate(QStringLiteral("Error")),
+                               Translate(QStringLiteral("Incorrect file format!")),
                                UserMessages::Icon::Error);
         break;
     }
@@ -69,7 +70,7 @@ TCommandLineFile ClassifyCommandLineFile(const QString& file) {
     if (suffix == QLatin1String("bcx")) return TCommandLineFile::Collection;
     if (suffix == QLatin1String("bpk"))
         return IsInPackagesFolders(file) && QFileInfo(file).isFile() ? TCommandLineFile::InstalledPackage
-                                                                      : TCommandLineFile::Package;
+                                                                     : TCommandLineFile::Package;
     for (const char* picture : {"bmp", "gif", "png", "jpg", "jpeg"})
         if (suffix == QLatin1String(picture)) return TCommandLineFile::Picture;
     return TCommandLineFile::Unknown;

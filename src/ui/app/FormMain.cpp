@@ -102,7 +102,8 @@ QString TFormMain::GetSelectedPackageFileName() const {
     const QListWidgetItem* item = LBPackages->currentItem();
     if (!item) return {};
     const QString found = FindPackageFile(item->text());
-    return found.isEmpty() ? QDir(GetPackagesFolder()).filePath(item->text() + QStringLiteral(".bpk")) : found;
+    return found.isEmpty() ? QDir(GetPackagesFolder()).filePath(item->text() + QStringLiteral(".bpk"))
+                           : found;
 }
 
 QString TFormMain::SelectedPackageName() const {

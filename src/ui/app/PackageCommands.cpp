@@ -2,11 +2,11 @@
 
 #include "FormMain.h"
 #include "base/Translation.h"
+#include "base/UserMessages.h"
 #include "designer/FWizard.h"
 #include "packages/PackageDescFrame.h"
 #include "packages/PackageDialogCommands.h"
 #include "packages/PackageSaveForm.h"
-#include "base/UserMessages.h"
 #include "shell/AppFolders.h"
 #include "shell/PackageFolders.h"
 

@@ -57,8 +57,10 @@ TSingleInstance::TSingleInstance(const QString& name, QObject* parent)
                         emit activationRequested();
                     } else if (line.startsWith(kFileMessagePrefix) && line.endsWith('\n') &&
                                files->size() < kMaxFilesPerStart) {
-                        const QByteArray encoded = line.mid(qsizetype(sizeof kFileMessagePrefix) - 1).chopped(1);
-                        const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+                        const QByteArray encoded =
+                            line.mid(qsizetype(sizeof kFileMessagePrefix) - 1).chopped(1);
+                        const auto decoded =
+                            QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
                         const QString path = decoded ? QString::fromUtf8(*decoded) : QString();
                         if (!path.isEmpty() && QFileInfo(path).isAbsolute()) *files << path;
                     }

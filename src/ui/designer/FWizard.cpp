@@ -131,7 +131,8 @@ bool TFWizard::NewTemplateOnPicture(const QString& pictureFile) {
     PrepareOpening(mdNewTemplate);
     FTemplateButton = std::make_unique<TEasyButon>();
     ResetControls();
-    if (!FRBaseBitmapPasive->LoadFile(pictureFile) || !FRBaseBitmapActive->LoadFile(pictureFile)) return false;
+    if (!FRBaseBitmapPasive->LoadFile(pictureFile) || !FRBaseBitmapActive->LoadFile(pictureFile))
+        return false;
     PG->setCurrentIndex(pgButtonMaterial);
     ShowModal();
     return true;

@@ -6,12 +6,12 @@
 #include "app/WindowTranslator.h"
 #include "base/Translation.h"
 #include "base/UserMessages.h"
+#include "controls/CodePageGuard.h"
+#include "controls/ShownPagesPaging.h"
 #include "designer/FWizard.h"
 #include "shell/AppFolders.h"
-#include "shell/PackageFolders.h"
 #include "shell/Configuration.h"
-#include "controls/ShownPagesPaging.h"
-#include "controls/CodePageGuard.h"
+#include "shell/PackageFolders.h"
 
 #include <QComboBox>
 #include <QDir>

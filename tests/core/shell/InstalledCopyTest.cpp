@@ -81,7 +81,8 @@ TEST_F(InstalledCopy, UserFilesGoToTheDataHomeAndShippedPackagesAreListedBeside)
     const QStringList listed = ListPackageFiles();
     EXPECT_EQ(listed.size(), 3);
     EXPECT_EQ(FindPackageFile(QStringLiteral("Both")), UserFolder() + QStringLiteral("/Packages/both.bpk"));
-    EXPECT_EQ(FindPackageFile(QStringLiteral("shipped")), app.filePath(QStringLiteral("Packages/Shipped.bpk")));
+    EXPECT_EQ(FindPackageFile(QStringLiteral("shipped")),
+              app.filePath(QStringLiteral("Packages/Shipped.bpk")));
     EXPECT_EQ(FindPackageFile(QStringLiteral("Nothing")), QString());
     EXPECT_TRUE(IsInPackagesFolders(app.filePath(QStringLiteral("Packages/Shipped.bpk"))));
     EXPECT_TRUE(IsInPackagesFolders(UserFolder() + QStringLiteral("/Packages/x.bpk")));
