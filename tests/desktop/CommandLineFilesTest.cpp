@@ -221,7 +221,8 @@ TEST(SingleInstanceFiles, ASecondStartHandsItsFilesToTheRunningInstance) {
     waited.start();
     while (activated.isEmpty() && waited.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_TRUE(second.waitForFinished(20000));
+    // The events processed above may already have seen it end.
+    ASSERT_TRUE(second.state() == QProcess::NotRunning || second.waitForFinished(20000));
     EXPECT_EQ(second.exitCode(), 0);
     ASSERT_EQ(files.size(), 1);
     EXPECT_EQ(
