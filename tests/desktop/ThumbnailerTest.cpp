@@ -1,6 +1,7 @@
 // orvel-thumbnailer as a file manager runs it: every starter package and demo
-// collection gives a picture of its first buttons; a damaged, empty or
-// oversized file gives none and a failing exit, promptly.
+// collection gives a picture of its first buttons; a damaged, empty, newer or
+// foreign file gives none and a failing exit, promptly. (The loader's size
+// limits have tests of their own.)
 #include "PackageThumbnail.h"
 #include "SampleContent.h"
 #include "TestSupport.h"
