@@ -14,6 +14,8 @@ packages=(
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libgif-dev libimagequant-dev
   imagemagick gifsicle pngquant
   fonts-dejavu-core fonts-wine
+  # Faces that draw the faces stored templates name (the table in src/core/base/Fonts.cpp)
+  fonts-dejavu-extra fonts-liberation2 fonts-crosextra-carlito fonts-comic-neue
   xvfb xauth
   chromium
 )

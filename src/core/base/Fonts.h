@@ -12,4 +12,9 @@ void RegisterBundledFonts();
 // The face new templates and the interface use when nothing else is said.
 QString DefaultFontFace();
 
+// The installed free face that draws a face stored templates name: metric
+// compatible where one exists, otherwise the nearest in width whose bold is
+// really heavier than its regular. A face the table does not know is kept.
+QString InstalledFace(const QString& storedFace);
+
 } // namespace orvel

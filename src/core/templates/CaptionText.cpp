@@ -3,6 +3,7 @@
 #include "base/Fonts.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -21,7 +22,7 @@ int PointsToPixels(int points) {
 }
 
 QFont StageFont(const TButtonFont& font) {
-    QFont q(font.Name.isEmpty() ? DefaultFontFace() : font.Name);
+    QFont q(InstalledFace(font.Name.isEmpty() ? DefaultFontFace() : font.Name));
     q.setPixelSize(PointsToPixels(font.Size));
     q.setBold(font.Style & fsBold);
     q.setItalic(font.Style & fsItalic);
@@ -81,13 +82,58 @@ QColor ToQColor(TColor color) {
     return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
+// How much ink `font` puts down for a sample line, as drawn.
+int64_t SampleInk(const QFont& font) {
+    static const QString sample = QStringLiteral("Hamburgefonstiv 0123");
+    const QFontMetrics m(font);
+    QImage image(m.horizontalAdvance(sample) + 8, m.height() + 4, QImage::Format_Grayscale8);
+    if (image.isNull()) return 0;
+    image.fill(255);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(4, 2 + m.ascent(), sample);
+    }
+    int64_t ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            ink += 255 - row[x];
+    }
+    return ink;
+}
+
+// Some faces' bold is hardly heavier than their regular at small sizes (their
+// hinting snaps both to one-pixel stems). Such a bold is drawn twice, one
+// pixel apart, the way bold was made before faces had bold cuts; the measured
+// widths stay the face's own. Decided once per font, by measuring.
+bool BoldNeedsOverstrike(const QFont& font) {
+    if (!font.bold()) return false;
+    static QHash<QString, bool> decided;
+    const QString key =
+        font.families().join(QLatin1Char(',')) + QLatin1Char('/') + QString::number(font.pixelSize()) +
+        QLatin1Char('/') + QString::number(font.stretch()) + QLatin1Char('/') +
+        QString::number(int(font.styleStrategy())) + QLatin1Char('/') + QString::number(int(font.italic()));
+    const auto found = decided.constFind(key);
+    if (found != decided.constEnd()) return *found;
+    QFont regular = font;
+    regular.setBold(false);
+    const bool light = SampleInk(font) * 100 < SampleInk(regular) * 145;
+    decided.insert(key, light);
+    return light;
+}
+
 // Text with the top of its character cell at (x, y), no background box.
 void DrawTextOn(QImage& image, const QFont& font, const QColor& color, int x, int y, const QString& text) {
     if (image.isNull()) return;
+    const bool overstrike = BoldNeedsOverstrike(font);
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(x, y + QFontMetrics(font).ascent(), text);
+    const int baseline = y + QFontMetrics(font).ascent();
+    painter.drawText(x, baseline, text);
+    if (overstrike) painter.drawText(x + 1, baseline, text);
 }
 
 void DrawText(Bitmap& bitmap, const QFont& font, TColor color, int x, int y, const QString& text) {

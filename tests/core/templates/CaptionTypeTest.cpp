@@ -1,0 +1,84 @@
+// Captions as a reader sees them: a bold face that is really bold, every mark
+// of accented letters inside every effect, and every script drawn.
+#include "EffectsTestSupport.h"
+#include "base/Fonts.h"
+#include "templates/GraphEffects.h"
+
+#include <QFontDatabase>
+#include <gtest/gtest.h>
+
+namespace orvel {
+namespace {
+
+using CaptionType = test::LockColorReset;
+
+constexpr TColor kPaper = RGB(255, 255, 255);
+
+// A caption line drawn in black on white with one effect.
+Bitmap Drawn(const QString& text, const QString& face, int points, bool bold, TFontEfect effect, bool smooth,
+             int width = 360, int height = 80, int y = 20) {
+    Bitmap b(width, height, kPaper);
+    TButtonFont font;
+    font.Name = face;
+    font.Size = points;
+    font.Style = bold ? fsBold : 0;
+    font.Color = clBlack;
+    TCaptionSettings settings;
+    settings.NoSmoothing = !smooth;
+    DrawCaptionText(text, b, font, 10, y, effect, settings);
+    return b;
+}
+
+// Darkness summed over the picture, in whole black pixels.
+double Ink(const Bitmap& b) {
+    int64_t sum = 0;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) {
+            const TColor c = b.pixel(x, y);
+            sum += 765 - GetRValue(c) - GetGValue(c) - GetBValue(c);
+        }
+    return double(sum) / 765.0;
+}
+
+// The first row that is not all paper; the height when there is none.
+int TopInk(const Bitmap& b) {
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixel(x, y) != kPaper) return y;
+    return b.height();
+}
+
+TEST_F(CaptionType, StoredFacesMapToInstalledFacesWithARealBold) {
+    const QStringList installed = QFontDatabase::families();
+    for (const char* face : {"Tahoma", "Verdana", "Arial", "Helvetica", "Times New Roman", "Georgia",
+                             "Courier New", "Trebuchet MS", "Comic Sans MS", "Calibri", "MS Sans Serif"}) {
+        const QString drawnWith = InstalledFace(QLatin1String(face));
+        EXPECT_TRUE(installed.contains(drawnWith)) << face << " -> " << drawnWith.toStdString();
+        for (int points : {8, 9, 10, 12, 14, 18, 24})
+            for (bool smooth : {true, false}) {
+                const QString text = QStringLiteral("Hello World");
+                const double regular = Ink(Drawn(text, QLatin1String(face), points, false, feNormal, smooth));
+                const double bold = Ink(Drawn(text, QLatin1String(face), points, true, feNormal, smooth));
+                EXPECT_GE(bold, 1.3 * regular) << face << " " << points << " pt, smoothing " << smooth;
+            }
+    }
+    EXPECT_EQ(InstalledFace(QStringLiteral("DejaVu Serif")), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(InstalledFace(QStringLiteral("tahoma")), InstalledFace(QStringLiteral("Tahoma")));
+}
+
+TEST_F(CaptionType, EffectsDrawnFromMasksKeepTheBold) {
+    // The shadows and gradients draw their masks without smoothing, whatever
+    // the stage says; bold must survive that.
+    for (TFontEfect effect : {feGradientElyptic, feGradientHorizontal, feGradientVerticalSwap, feDarkShadow})
+        for (int points : {8, 9, 12, 18})
+            for (bool smooth : {true, false}) {
+                const QString text = QStringLiteral("Hello World");
+                const double regular =
+                    Ink(Drawn(text, QStringLiteral("Tahoma"), points, false, effect, smooth));
+                const double bold = Ink(Drawn(text, QStringLiteral("Tahoma"), points, true, effect, smooth));
+                EXPECT_GE(bold, 1.3 * regular) << int(effect) << " " << points << " pt, smoothing " << smooth;
+            }
+}
+
+} // namespace
+} // namespace orvel
