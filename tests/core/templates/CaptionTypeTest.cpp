@@ -48,6 +48,14 @@ int TopInk(const Bitmap& b) {
     return b.height();
 }
 
+// The last row that is not all paper; -1 when there is none.
+int BottomInk(const Bitmap& b) {
+    for (int y = b.height() - 1; y >= 0; --y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.pixel(x, y) != kPaper) return y;
+    return -1;
+}
+
 TEST_F(CaptionType, StoredFacesMapToInstalledFacesWithARealBold) {
     const QStringList installed = QFontDatabase::families();
     for (const char* face : {"Tahoma", "Verdana", "Arial", "Helvetica", "Times New Roman", "Georgia",
@@ -77,6 +85,28 @@ TEST_F(CaptionType, EffectsDrawnFromMasksKeepTheBold) {
                     Ink(Drawn(text, QStringLiteral("Tahoma"), points, false, effect, smooth));
                 const double bold = Ink(Drawn(text, QStringLiteral("Tahoma"), points, true, effect, smooth));
                 EXPECT_GE(bold, 1.3 * regular) << int(effect) << " " << points << " pt, smoothing " << smooth;
+            }
+}
+
+TEST_F(CaptionType, AccentsAndDescendersAreWholeInEveryEffect) {
+    // The marks above capitals stand outside the character cell in many faces.
+    for (const char* face : {"Tahoma", "Arial", "Times New Roman", "Verdana"})
+        for (int effect = feNormal; effect <= feGradientVerticalSwap; ++effect)
+            for (bool smooth : {true, false}) {
+                SCOPED_TRACE(testing::Message() << face << ", effect " << effect << ", smoothing " << smooth);
+                auto draw = [&](const QString& text) {
+                    return Drawn(text, QLatin1String(face), 14, false, TFontEfect(effect), smooth);
+                };
+                const int plain = TopInk(draw(QStringLiteral("SA")));
+                const int marked = TopInk(draw(QStringLiteral("\u0160\u1EA4\u1EC4")));
+                const int drawnPlainly = TopInk(Drawn(QStringLiteral("\u0160\u1EA4\u1EC4"),
+                                                      QLatin1String(face), 14, false, feNormal, false));
+                EXPECT_LT(marked, plain - 1) << "the marks above the capitals are cut off";
+                EXPECT_LE(marked, drawnPlainly + 1) << "part of the marks is missing";
+                const QString low = QStringLiteral("gjpqy\u0163\u0137");
+                EXPECT_GE(BottomInk(draw(low)),
+                          BottomInk(Drawn(low, QLatin1String(face), 14, false, feNormal, false)) - 1)
+                    << "descenders or the marks below are cut off";
             }
 }
 
