@@ -22,7 +22,8 @@ int PointsToPixels(int points) {
 }
 
 QFont StageFont(const TButtonFont& font) {
-    QFont q(InstalledFace(font.Name.isEmpty() ? DefaultFontFace() : font.Name));
+    QFont q;
+    q.setFamilies(CaptionFamilies(font.Name.isEmpty() ? DefaultFontFace() : font.Name));
     q.setPixelSize(PointsToPixels(font.Size));
     q.setBold(font.Style & fsBold);
     q.setItalic(font.Style & fsItalic);
@@ -129,6 +130,8 @@ void DrawTextOn(QImage& image, const QFont& font, const QColor& color, int x, in
     if (image.isNull()) return;
     const bool overstrike = BoldNeedsOverstrike(font);
     QPainter painter(&image);
+    // The painter's direction stays automatic: a line that starts in a
+    // right-to-left script reads from the right.
     painter.setFont(font);
     painter.setPen(color);
     const int baseline = y + QFontMetrics(font).ascent();

@@ -110,5 +110,49 @@ TEST_F(CaptionType, AccentsAndDescendersAreWholeInEveryEffect) {
             }
 }
 
+// The columns [from, to) of `b`, row by row.
+std::vector<TColor> Columns(const Bitmap& b, int from, int to) {
+    std::vector<TColor> pixels;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = from; x < to; ++x)
+            pixels.push_back(b.pixel(x, y));
+    return pixels;
+}
+
+TEST_F(CaptionType, EveryScriptDrawsItsOwnGlyphs) {
+    // A letter no installed face has draws the empty box; every sample of a
+    // script the Latin face lacks must draw something else, and letters of
+    // one script must differ from each other.
+    auto glyph = [](const QString& letter) {
+        return Drawn(letter, QStringLiteral("Tahoma"), 14, false, feNormal, false, 60, 50, 10);
+    };
+    const Bitmap box = glyph(QString::fromUcs4(U"\U000F0001"));
+    const char32_t* samples[] = {U"\u0416\u0449", U"\u03A9\u03BB", U"\u05D0\u05E9",
+                                 U"\u0639\u0642", U"\u4E2D\u6587", U"\u3042\u30AB",
+                                 U"\uD55C\uAE00", U"\u0E01\u0E32", U"\U0001F600\U0001F680"};
+    for (const char32_t* sample : samples) {
+        const QString text = QString::fromUcs4(sample);
+        SCOPED_TRACE(text.toStdString());
+        const Bitmap first = glyph(text.left(text.size() / 2)), second = glyph(text.mid(text.size() / 2));
+        EXPECT_GT(Ink(first), 5.0);
+        EXPECT_FALSE(first == box) << "drawn as an empty box";
+        EXPECT_FALSE(first == second) << "two letters drawn alike";
+    }
+}
+
+TEST_F(CaptionType, RightToLeftCaptionsReadFromTheRight) {
+    // In a Hebrew line the closing "!" stands at the left end.
+    TButtonFont font;
+    font.Name = QStringLiteral("Tahoma");
+    font.Size = 14;
+    TCaptionSettings settings;
+    settings.NoSmoothing = true;
+    const int bang = CaptionTextWidth(font, QStringLiteral("!"), settings);
+    const Bitmap line = Drawn(QStringLiteral("\u05E9\u05DC\u05D5\u05DD!"), QStringLiteral("Tahoma"), 14,
+                              false, feNormal, false);
+    const Bitmap alone = Drawn(QStringLiteral("!"), QStringLiteral("Tahoma"), 14, false, feNormal, false);
+    EXPECT_TRUE(Columns(line, 10, 10 + bang) == Columns(alone, 10, 10 + bang));
+}
+
 } // namespace
 } // namespace orvel
