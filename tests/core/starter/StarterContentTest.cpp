@@ -4,6 +4,7 @@
 #include "base/BmpCodec.h"
 #include "templates/ButtonRenderer.h"
 #include "templates/GIFFrameExtractor.h"
+#include "templates/GraphEffects.h"
 #include "templates/PictureFiles.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +223,30 @@ TEST_F(StarterContent, BothStagesRenderAtTheirSizeAndResizedAndDifferVisibly) {
 
 // Copy/Delete templates are cut where the material is the same across, so a
 // wider (or taller) button keeps its corners, borders and ends as drawn.
+// Captions were laid out for the faces they are drawn with; a face whose
+// letters are wider would push them over the button's edge.
+TEST_F(StarterContent, EveryCaptionFitsItsButton) {
+    for (const auto& package : Packages())
+        for (const auto& t : package->TemplateList())
+            for (TStage stage : {stPasive, stActive}) {
+                SCOPED_TRACE(Name(*t) + (stage == stActive ? " (mouse-over)" : ""));
+                const bool active = stage == stActive;
+                const TCaptionSettings settings{
+                    active ? t->AllowFontSizeControlActive() : t->AllowFontSizeControlPasive(),
+                    active ? t->FontWidthActive() : t->FontWidthPasive(),
+                    active ? t->FontHeightActive() : t->FontHeightPasive(),
+                    active ? t->FontNonAntiAliasActive() : t->FontNonAntiAliasPasive()};
+                const TPointI margin = active ? t->TextActiveMargin() : t->TextPasiveMargin();
+                for (const QString& line : SplitCaptionLines(t->Text(stage))) {
+                    const int TW = CaptionTextWidth(t->Font(stage), line, settings);
+                    const int x = AlignedLeft(active ? t->TextActiveLeftAlign() : t->TextPasiveLeftAlign(),
+                                              t->Width(), TW, margin.X);
+                    EXPECT_GE(x, 2) << line.toStdString();
+                    EXPECT_LE(x + TW, t->Width() - 2) << line.toStdString();
+                }
+            }
+}
+
 TEST_F(StarterContent, ResizedCopyDeleteTemplatesKeepTheirCornersAndEnds) {
     int checked = 0;
     for (const auto& package : Packages()) {
