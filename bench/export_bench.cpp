@@ -151,7 +151,7 @@ int WriteSamples(const QString& folder) {
     ok &= frames.AssignGIF(anim->PictureFramesPasive) && frames.ExtractFrames();
     for (int k = 0; ok && k < frames.Count(); ++k) {
         anim->TmpFrameBMP = const_cast<Bitmap*>(&frames.Frames(k));
-        anim->TmpFrameTransparentColor = anim->BackgroundPasiveColor();
+        anim->TmpFrameSeeThrough = &frames.SeeThrough(k);
         Bitmap frame(200, 60);
         anim->DrawMeAt(0, 0, frame, stPasive, k, true, true);
         ok &=

@@ -14,6 +14,10 @@ packages=(
   zlib1g-dev libpng-dev libjpeg62-turbo-dev libgif-dev libimagequant-dev
   imagemagick gifsicle pngquant
   fonts-dejavu-core fonts-wine
+  # Faces that draw the faces stored templates name (the table in src/core/base/Fonts.cpp)
+  fonts-dejavu-extra fonts-liberation2 fonts-crosextra-carlito fonts-comic-neue
+  # Fallback faces for scripts the caption faces lack: CJK, Thai, emoji (DejaVu holds the rest)
+  fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-symbola
   xvfb xauth
   chromium
   # The desktop integration and its checks: the MIME database and GLib's view of it,

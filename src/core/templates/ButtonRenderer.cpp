@@ -199,13 +199,30 @@ void CopyResize(Bitmap& target, const Bitmap& material, int X, int Y, int W, int
     }
 }
 
-// The stage's symbol picture, or the animation frame drawn in its place over
-// black at the picture's own size.
-Bitmap PictureSource(const TEasyButon& t, const Bitmap& picture, int FrameNum, bool Animated) {
-    if (!Animated || FrameNum < 0 || t.TmpFrameBMP == nullptr) return picture;
-    Bitmap source(picture.width(), picture.height(), clBlack);
-    Blit(source, *t.TmpFrameBMP, 0, 0,
-         t.TmpFrameTransparentColor < 0 ? -1 : ColorBits(t.TmpFrameTransparentColor));
+// The stage's symbol picture, or the animation frame drawn in its place at
+// the picture's own size. The frame's see-through pixels take the colour the
+// still picture shows there: the picture's transparent colour when it is left
+// out, otherwise the white the frames were composed on.
+Bitmap PictureSource(const TEasyButon& t, const TStageView& s, int FrameNum, bool Animated) {
+    if (!Animated || FrameNum < 0 || t.TmpFrameBMP == nullptr) return s.picture;
+    const Bitmap& frame = *t.TmpFrameBMP;
+    Bitmap source(s.picture.width(), s.picture.height(),
+                  s.pictureTransparent ? s.pictureBackground : clWhite);
+    const std::vector<uint8_t>* seeThrough = t.TmpFrameSeeThrough;
+    if (seeThrough && seeThrough->size() != size_t(frame.width()) * size_t(frame.height()))
+        seeThrough = nullptr;
+    const int w = std::min(frame.width(), source.width()), h = std::min(frame.height(), source.height());
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* in = frame.scanLine(y);
+        uint8_t* out = source.scanLine(y);
+        if (!seeThrough) {
+            std::memcpy(out, in, size_t(w) * 3);
+            continue;
+        }
+        const uint8_t* clear = seeThrough->data() + size_t(y) * size_t(frame.width());
+        for (int x = 0; x < w; ++x)
+            if (!clear[x]) std::memcpy(out + size_t(x) * 3, in + size_t(x) * 3, 3);
+    }
     return source;
 }
 
@@ -258,8 +275,8 @@ TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage
     if (!s.picture.isEmpty() && PW > 0 && PH > 0 && IsAcceptableImageSize(PW, PH)) {
         const int px = AlignedLeft(s.pictureAlign, W, PW, s.pictureMargin.X);
         const int py = AlignedTop(s.pictureTopAlign, H, PH, s.pictureMargin.Y);
-        const Bitmap scaled = ResampleKeepingColor(PictureSource(*this, s.picture, FrameNum, Animated), PW,
-                                                   PH, s.pictureBackground);
+        const Bitmap scaled =
+            ResampleKeepingColor(PictureSource(*this, s, FrameNum, Animated), PW, PH, s.pictureBackground);
         Blit(surface, scaled, px, py, s.pictureTransparent ? s.pictureBackground : -1);
         if (s.pictureBlur) FilterRect(fkSoftBlur, surface, {px - 1, py - 1, px + PW + 1, py + PH + 1});
     }

@@ -3,6 +3,7 @@
 #include "base/Fonts.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -21,7 +22,8 @@ int PointsToPixels(int points) {
 }
 
 QFont StageFont(const TButtonFont& font) {
-    QFont q(font.Name.isEmpty() ? DefaultFontFace() : font.Name);
+    QFont q;
+    q.setFamilies(CaptionFamilies(font.Name.isEmpty() ? DefaultFontFace() : font.Name));
     q.setPixelSize(PointsToPixels(font.Size));
     q.setBold(font.Style & fsBold);
     q.setItalic(font.Style & fsItalic);
@@ -81,13 +83,60 @@ QColor ToQColor(TColor color) {
     return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
+// How much ink `font` puts down for a sample line, as drawn.
+int64_t SampleInk(const QFont& font) {
+    static const QString sample = QStringLiteral("Hamburgefonstiv 0123");
+    const QFontMetrics m(font);
+    QImage image(m.horizontalAdvance(sample) + 8, m.height() + 4, QImage::Format_Grayscale8);
+    if (image.isNull()) return 0;
+    image.fill(255);
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(4, 2 + m.ascent(), sample);
+    }
+    int64_t ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x)
+            ink += 255 - row[x];
+    }
+    return ink;
+}
+
+// Some faces' bold is hardly heavier than their regular at small sizes (their
+// hinting snaps both to one-pixel stems). Such a bold is drawn twice, one
+// pixel apart, the way bold was made before faces had bold cuts; the measured
+// widths stay the face's own. Decided once per font, by measuring.
+bool BoldNeedsOverstrike(const QFont& font) {
+    if (!font.bold()) return false;
+    static QHash<QString, bool> decided;
+    const QString key =
+        font.families().join(QLatin1Char(',')) + QLatin1Char('/') + QString::number(font.pixelSize()) +
+        QLatin1Char('/') + QString::number(font.stretch()) + QLatin1Char('/') +
+        QString::number(int(font.styleStrategy())) + QLatin1Char('/') + QString::number(int(font.italic()));
+    const auto found = decided.constFind(key);
+    if (found != decided.constEnd()) return *found;
+    QFont regular = font;
+    regular.setBold(false);
+    const bool light = SampleInk(font) * 100 < SampleInk(regular) * 145;
+    decided.insert(key, light);
+    return light;
+}
+
 // Text with the top of its character cell at (x, y), no background box.
 void DrawTextOn(QImage& image, const QFont& font, const QColor& color, int x, int y, const QString& text) {
     if (image.isNull()) return;
+    const bool overstrike = BoldNeedsOverstrike(font);
     QPainter painter(&image);
+    // The painter's direction stays automatic: a line that starts in a
+    // right-to-left script reads from the right.
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(x, y + QFontMetrics(font).ascent(), text);
+    const int baseline = y + QFontMetrics(font).ascent();
+    painter.drawText(x, baseline, text);
+    if (overstrike) painter.drawText(x + 1, baseline, text);
 }
 
 void DrawText(Bitmap& bitmap, const QFont& font, TColor color, int x, int y, const QString& text) {
@@ -95,44 +144,67 @@ void DrawText(Bitmap& bitmap, const QFont& font, TColor color, int x, int y, con
     DrawTextOn(view, font, ToQColor(color), x, y, text);
 }
 
-// A white mask with the text drawn in black without smoothing at (k, k) for
-// every k from `first` to `last`, each copy adding to the mask.
-QImage TextMask(int width, int height, const QFont& font, const QString& text, int first, int last) {
-    QImage mask(std::max(width, 0), std::max(height, 0), QImage::Format_Grayscale8);
+// Where a caption line may put ink, relative to the top-left corner of its
+// character cell: the cell (TW x TH) together with the glyphs' own bounds.
+// Accents above capitals and some descenders reach outside the cell; a mask
+// of the cell alone would cut them off. One pixel more on every side covers
+// rasterisation, and one more on the right a bold drawn twice.
+QRect InkRect(const QFont& font, const QString& text, int TW, int TH) {
+    const QFontMetrics m(font);
+    QRect glyphs = m.boundingRect(text).united(m.tightBoundingRect(text));
+    glyphs.translate(0, m.ascent());
+    glyphs.adjust(-1, -1, 2, 1);
+    return glyphs.united(QRect(0, 0, std::max(TW, 1), std::max(TH, 1)));
+}
+
+// A white mask of `area` (cell coordinates) with the text drawn in black
+// without smoothing, its cell at (k, k) for every k from `first` to `last`,
+// each copy adding to the mask.
+QImage TextMask(const QRect& area, const QFont& font, const QString& text, int first, int last) {
+    QImage mask(std::max(area.width(), 0), std::max(area.height(), 0), QImage::Format_Grayscale8);
     if (mask.isNull()) return mask;
     mask.fill(255);
     const QFont hard = WithoutSmoothing(font);
     for (int k = first; k <= last; ++k)
-        DrawTextOn(mask, hard, Qt::black, k, k, text);
+        DrawTextOn(mask, hard, Qt::black, k - area.left(), k - area.top(), text);
     return mask;
 }
 
-void ShadowEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y, int TW,
-                  int TH, int kind) {
+void ShadowEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y,
+                  const QRect& ink, int kind) {
     const int d = CaptionShadowDistance();
-    // The mask covers only the area the shadow may darken: (X + d, Y + d) to
+    // The mask covers only the area the shadow may darken: the ink pushed by
+    // d + 1 up to 2d. For a line within its cell that is (X + d, Y + d) to
     // (X + TW + 2d, Y + TH + 2d) inclusive.
-    const int mw = TW + d + 1, mh = TH + d + 1;
-    const QImage mask = TextMask(mw, mh, font, text, 1, d);
+    const QRect area(ink.left() + d, ink.top() + d, ink.width() + d + 1, ink.height() + d + 1);
+    const QImage mask = TextMask(area, font, text, 1, d);
     if (!mask.isNull()) {
-        for (int my = 0; my < mh; ++my) {
-            const int y = Y + d + my;
+        for (int my = 0; my < area.height(); ++my) {
+            const int y = Y + area.top() + my;
             if (y < 0 || y >= bitmap.height()) continue;
             const uchar* m = mask.constScanLine(my);
-            for (int mx = 0; mx < mw; ++mx) {
-                const int x = X + d + mx;
+            for (int mx = 0; mx < area.width(); ++mx) {
+                const int x = X + area.left() + mx;
                 if (m[mx] != 0 || x < 0 || x >= bitmap.width()) continue;
                 bitmap.setPixel(x, y, ScaleColor(bitmap.pixel(x, y), kind));
             }
         }
     }
-    FilterRect(fkSoftBlur, bitmap, {X + d - 1, Y + d - 1, X + TW + 2 * d + 1, Y + TH + 2 * d + 1});
+    FilterRect(fkSoftBlur, bitmap,
+               {X + area.left() - 1, Y + area.top() - 1, X + area.left() + area.width() + 1,
+                Y + area.top() + area.height() + 1});
     DrawText(bitmap, font, color, X, Y, text);
 }
 
-void BorderEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y, int TW,
-                  int TH, int kind) {
-    const TRect e{X - 1, Y - 1, X + TW + 1, Y + TH + 1};
+// The ink area grown by `grow` pixels on every side, placed at (X, Y).
+TRect AroundInk(const QRect& ink, int X, int Y, int grow) {
+    return {X + ink.left() - grow, Y + ink.top() - grow, X + ink.left() + ink.width() + grow,
+            Y + ink.top() + ink.height() + grow};
+}
+
+void BorderEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y,
+                  const QRect& ink, int kind) {
+    const TRect e = AroundInk(ink, X, Y, 1);
     const TColor border = AverageColor(bitmap, e, kind);
     DrawText(bitmap, font, border, X - 1, Y, text);
     DrawText(bitmap, font, border, X - 1, Y - 1, text);
@@ -144,9 +216,9 @@ void BorderEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor
 }
 
 void GradientEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y,
-                    int TW, int TH, TFontEfect effect) {
+                    int TW, int TH, const QRect& ink, TFontEfect effect) {
     if (TW <= 0 || TH <= 0) return;
-    const QImage mask = TextMask(TW, TH, font, text, 0, 0);
+    const QImage mask = TextMask(ink, font, text, 0, 0);
     Bitmap gradient(TW, TH);
     if (mask.isNull() || gradient.isEmpty()) return;
     const TColor light = ScaleColor(color, 2), dark = ScaleColor(color, 3);
@@ -155,13 +227,20 @@ void GradientEffect(const QString& text, Bitmap& bitmap, const QFont& font, TCol
     const TGradEffecStyle style = shape == feGradientElyptic      ? geElliptic
                                   : shape == feGradientHorizontal ? geHorizontal
                                                                   : geVertical;
+    // The gradient spans the cell; ink outside it takes the colour of the
+    // nearest cell pixel, so accents continue the gradient's edge.
     GradientFill(gradient, swap ? dark : light, swap ? light : dark, style);
-    for (int y = std::max(0, -Y); y < TH && Y + y < bitmap.height(); ++y) {
-        const uchar* m = mask.constScanLine(y);
-        const uint8_t* g = gradient.scanLine(y);
-        uint8_t* out = bitmap.scanLine(Y + y);
-        for (int x = std::max(0, -X); x < TW && X + x < bitmap.width(); ++x)
-            if (m[x] == 0) std::memcpy(out + size_t(X + x) * 3, g + size_t(x) * 3, 3);
+    for (int my = 0; my < mask.height(); ++my) {
+        const int y = Y + ink.top() + my;
+        if (y < 0 || y >= bitmap.height()) continue;
+        const uchar* m = mask.constScanLine(my);
+        const uint8_t* g = gradient.scanLine(std::clamp(ink.top() + my, 0, TH - 1));
+        uint8_t* out = bitmap.scanLine(y);
+        for (int mx = 0; mx < mask.width(); ++mx) {
+            const int x = X + ink.left() + mx;
+            if (m[mx] != 0 || x < 0 || x >= bitmap.width()) continue;
+            std::memcpy(out + size_t(x) * 3, g + size_t(std::clamp(ink.left() + mx, 0, TW - 1)) * 3, 3);
+        }
     }
 }
 
@@ -206,22 +285,22 @@ void DrawCaptionText(const QString& text, Bitmap& bitmap, const TButtonFont& fon
         break;
     case feBlur:
         DrawText(bitmap, q, color, X, Y, text);
-        FilterRect(fkSoftBlur, bitmap, {X - 1, Y - 1, X + TW + 1, Y + TH + 1});
+        FilterRect(fkSoftBlur, bitmap, AroundInk(InkRect(q, text, TW, TH), X, Y, 1));
         break;
     case feLightShadow:
-        ShadowEffect(text, bitmap, q, color, X, Y, TW, TH, 0);
+        ShadowEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 0);
         break;
     case feDarkShadow:
-        ShadowEffect(text, bitmap, q, color, X, Y, TW, TH, 1);
+        ShadowEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 1);
         break;
     case feLightBorder:
-        BorderEffect(text, bitmap, q, color, X, Y, TW, TH, 1);
+        BorderEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 1);
         break;
     case feDarkBorder:
-        BorderEffect(text, bitmap, q, color, X, Y, TW, TH, 2);
+        BorderEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 2);
         break;
     default:
-        GradientEffect(text, bitmap, q, color, X, Y, TW, TH, effect);
+        GradientEffect(text, bitmap, q, color, X, Y, TW, TH, InkRect(q, text, TW, TH), effect);
         break;
     }
 }

@@ -39,13 +39,13 @@ private:
 // outlive the composed frames it points into.
 class ScopedFrame {
 public:
-    ScopedFrame(TEasyButon& t, const Bitmap& frame, TColor transparent) : FButton(t) {
+    ScopedFrame(TEasyButon& t, const Bitmap& frame, const TSeeThroughMask& seeThrough) : FButton(t) {
         FButton.TmpFrameBMP = const_cast<Bitmap*>(&frame);
-        FButton.TmpFrameTransparentColor = transparent;
+        FButton.TmpFrameSeeThrough = &seeThrough;
     }
     ~ScopedFrame() {
         FButton.TmpFrameBMP = nullptr;
-        FButton.TmpFrameTransparentColor = -1;
+        FButton.TmpFrameSeeThrough = nullptr;
     }
     ScopedFrame(const ScopedFrame&) = delete;
     ScopedFrame& operator=(const ScopedFrame&) = delete;
@@ -111,10 +111,11 @@ bool TEasyButon::SaveAnimatedGIF(TStage Stage, const QString& TargetFileName, QB
             TGifAnimationFrame& frame = frames[size_t(k)];
             frame.Picture = Bitmap(W, H);
             {
-                // The frame's background pixels let the picture's own background
-                // show; the lock keeps the effects off the button's background
-                // whether or not it ends up transparent.
-                ScopedFrame current(*this, extractor.Frames(k), background);
+                // Only the frame's see-through pixels are left out, never a
+                // colour: an opaque pixel that happens to equal the background
+                // is part of the picture. The lock keeps the effects off the
+                // button's background whether or not it ends up transparent.
+                ScopedFrame current(*this, extractor.Frames(k), extractor.SeeThrough(k));
                 ScopedTransparent opaque(SaveData, false);
                 DrawMeAt(0, 0, frame.Picture, Stage, k, true, transparent);
             }

@@ -28,13 +28,16 @@ Clip ClipToScreen(const TGifDocument& gif, const TGifFrame& frame) {
     return {int(left), int(top), int(std::max(left, right)), int(std::max(top, bottom))};
 }
 
-void FillArea(Bitmap& display, const Clip& clip, TColor color) {
+void FillArea(Bitmap& display, TSeeThroughMask& seeThrough, const Clip& clip, TColor color) {
     for (int y = clip.top; y < clip.bottom; ++y)
-        for (int x = clip.left; x < clip.right; ++x)
+        for (int x = clip.left; x < clip.right; ++x) {
             display.setPixel(x, y, color);
+            seeThrough[size_t(y) * size_t(display.width()) + size_t(x)] = 1;
+        }
 }
 
-void DrawFrame(const TGifDocument& gif, const TGifFrame& frame, const Clip& clip, Bitmap& display) {
+void DrawFrame(const TGifDocument& gif, const TGifFrame& frame, const Clip& clip, Bitmap& display,
+               TSeeThroughMask& seeThrough) {
     if (frame.Pixels.size() != size_t(frame.Width) * size_t(frame.Height)) return;
     // B G R bytes per index; indices beyond the palette show black.
     std::array<std::array<uint8_t, 3>, 256> colors{};
@@ -48,9 +51,11 @@ void DrawFrame(const TGifDocument& gif, const TGifFrame& frame, const Clip& clip
         const uint8_t* source =
             frame.Pixels.data() + size_t(row) * size_t(frame.Width) + (clip.left - frame.Left);
         uint8_t* target = display.scanLine(y) + size_t(clip.left) * 3;
-        for (int x = clip.left; x < clip.right; ++x, ++source, target += 3) {
+        uint8_t* cover = seeThrough.data() + size_t(y) * size_t(display.width()) + size_t(clip.left);
+        for (int x = clip.left; x < clip.right; ++x, ++source, target += 3, ++cover) {
             if (*source == transparent) continue;
             std::memcpy(target, colors[*source].data(), 3);
+            *cover = 0;
         }
     }
 }
@@ -58,6 +63,13 @@ void DrawFrame(const TGifDocument& gif, const TGifFrame& frame, const Clip& clip
 } // namespace
 
 bool ComposeGifFrames(const TGifDocument& gif, TColor start, const TGifFrameSink& sink, int maxFrames) {
+    return ComposeGifFrames(
+        gif, start,
+        [&sink](int index, const Bitmap& display, const TSeeThroughMask&) { return sink(index, display); },
+        maxFrames);
+}
+
+bool ComposeGifFrames(const TGifDocument& gif, TColor start, const TGifFrameMaskSink& sink, int maxFrames) {
     if (!IsAcceptableImageSize(gif.Width, gif.Height) || gif.Width <= 0 || gif.Height <= 0) return false;
     const int64_t shown =
         std::min<int64_t>(maxFrames, std::count_if(gif.Frames.begin(), gif.Frames.end(),
@@ -65,7 +77,8 @@ bool ComposeGifFrames(const TGifDocument& gif, TColor start, const TGifFrameSink
     if (shown * int64_t(gif.Width) * int64_t(gif.Height) > kMaxGifComposePixels) return false;
 
     Bitmap display(gif.Width, gif.Height, start);
-    std::vector<uint8_t> saved;
+    TSeeThroughMask seeThrough(size_t(gif.Width) * size_t(gif.Height), 1);
+    std::vector<uint8_t> saved, savedCover;
     int played = 0;
     for (size_t i = 0; i < gif.Frames.size() && played < maxFrames; ++i) {
         const TGifFrame& frame = gif.Frames[i];
@@ -78,18 +91,28 @@ bool ComposeGifFrames(const TGifDocument& gif, TColor start, const TGifFrameSink
             for (int y = clip.top; y < clip.bottom; ++y)
                 std::memcpy(saved.data() + size_t(y - clip.top) * rowBytes,
                             display.scanLine(y) + size_t(clip.left) * 3, rowBytes);
+            const size_t coverBytes = size_t(clip.right - clip.left);
+            savedCover.resize(coverBytes * size_t(clip.bottom - clip.top));
+            for (int y = clip.top; y < clip.bottom; ++y)
+                std::memcpy(savedCover.data() + size_t(y - clip.top) * coverBytes,
+                            seeThrough.data() + size_t(y) * size_t(gif.Width) + size_t(clip.left),
+                            coverBytes);
         }
-        if (!clip.empty()) DrawFrame(gif, frame, clip, display);
+        if (!clip.empty()) DrawFrame(gif, frame, clip, display, seeThrough);
         ++played;
-        if (!sink(int(i), display)) return true;
+        if (!sink(int(i), display, seeThrough)) return true;
         if (clip.empty()) continue;
         if (frame.Disposal == gdRestoreBackground) {
-            FillArea(display, clip, start);
+            FillArea(display, seeThrough, clip, start);
         } else if (frame.Disposal == gdRestorePrevious) {
             const size_t rowBytes = size_t(clip.right - clip.left) * 3;
-            for (int y = clip.top; y < clip.bottom; ++y)
+            const size_t coverBytes = size_t(clip.right - clip.left);
+            for (int y = clip.top; y < clip.bottom; ++y) {
                 std::memcpy(display.scanLine(y) + size_t(clip.left) * 3,
                             saved.data() + size_t(y - clip.top) * rowBytes, rowBytes);
+                std::memcpy(seeThrough.data() + size_t(y) * size_t(gif.Width) + size_t(clip.left),
+                            savedCover.data() + size_t(y - clip.top) * coverBytes, coverBytes);
+            }
         }
     }
     return true;
@@ -137,8 +160,10 @@ bool TGifFrameExtractor::ExtractFrames() {
     } release;
     FExtracted = false;
     PaintedFrame = 0;
-    ComposeGifFrames(GIF, clWhite, [this](int, const Bitmap& display) {
+    FSeeThrough.assign(BitmapList.size(), {});
+    ComposeGifFrames(GIF, clWhite, [this](int, const Bitmap& display, const TSeeThroughMask& seeThrough) {
         if (PaintedFrame >= Count()) return false;
+        FSeeThrough[size_t(PaintedFrame)] = seeThrough;
         BitmapList[size_t(PaintedFrame++)] = display;
         return true;
     });
@@ -151,12 +176,18 @@ const Bitmap& TGifFrameExtractor::Frames(int index) const {
     return index >= 0 && index < Count() ? BitmapList[size_t(index)] : kNone;
 }
 
+const TSeeThroughMask& TGifFrameExtractor::SeeThrough(int index) const {
+    static const TSeeThroughMask kNone;
+    return index >= 0 && size_t(index) < FSeeThrough.size() ? FSeeThrough[size_t(index)] : kNone;
+}
+
 int TGifFrameExtractor::SourceFrame(int index) const {
     return index >= 0 && index < Count() ? FSourceFrames[size_t(index)] : -1;
 }
 
 void TGifFrameExtractor::ClearAllBitmaps() {
     BitmapList.clear();
+    FSeeThrough.clear();
     FSourceFrames.clear();
     PaintedFrame = 0;
     FExtracted = false;

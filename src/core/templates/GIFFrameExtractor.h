@@ -18,6 +18,13 @@ inline constexpr int64_t kMaxGifComposePixels = kMaxImagePixels;
 // returns false to stop.
 using TGifFrameSink = std::function<bool(int frameIndex, const Bitmap& display)>;
 
+// One byte per display pixel, row by row: 1 where no opaque pixel of any frame
+// shows (the display's start colour is seen through), 0 where one does.
+using TSeeThroughMask = std::vector<uint8_t>;
+// As TGifFrameSink, with the display's see-through pixels beside it.
+using TGifFrameMaskSink =
+    std::function<bool(int frameIndex, const Bitmap& display, const TSeeThroughMask& seeThrough)>;
+
 // Plays `gif` as a GIF89a viewer does, on a display that starts filled with
 // `start`: transparent pixels leave what is below, indices beyond the palette
 // show black, rows that could not be read are not drawn, parts outside the
@@ -27,6 +34,9 @@ using TGifFrameSink = std::function<bool(int frameIndex, const Bitmap& display)>
 // `maxFrames` non-empty frames are played. Returns false, playing nothing,
 // when those frames would exceed kMaxGifComposePixels.
 bool ComposeGifFrames(const TGifDocument& gif, TColor start, const TGifFrameSink& sink,
+                      int maxFrames = std::numeric_limits<int>::max());
+// The same, telling the sink which pixels are still see-through after each frame.
+bool ComposeGifFrames(const TGifDocument& gif, TColor start, const TGifFrameMaskSink& sink,
                       int maxFrames = std::numeric_limits<int>::max());
 
 // Composes every frame of an animated GIF into a bitmap of its own: frame i
@@ -46,6 +56,9 @@ public:
     int Count() const { return int(BitmapList.size()); }
     // The composed frame; an empty bitmap for an index out of range.
     const Bitmap& Frames(int index) const;
+    // Which pixels of that frame are see-through (the white start showing);
+    // empty for an index out of range or before extraction.
+    const TSeeThroughMask& SeeThrough(int index) const;
     // The index in the GIF of the frame that composed bitmap `index` shows.
     int SourceFrame(int index) const;
     bool Extracted() const { return FExtracted; }
@@ -58,6 +71,7 @@ public:
 private:
     bool FExtracted = false;
     std::vector<Bitmap> BitmapList;
+    std::vector<TSeeThroughMask> FSeeThrough;
     std::vector<int> FSourceFrames;
     TGifDocument GIF;
 };

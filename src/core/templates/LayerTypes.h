@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace orvel {
 
@@ -58,8 +59,11 @@ public:
     // The animation frame drawn in place of the symbol picture while an
     // animated GIF is being composed; not owned.
     Bitmap* TmpFrameBMP = nullptr;
-    // The colour of TmpFrameBMP that is not drawn; below 0 every pixel is.
-    int32_t TmpFrameTransparentColor = -1;
+    // Which pixels of TmpFrameBMP are see-through after composition (one byte
+    // per pixel, row by row, non-zero: see-through); none: every pixel is drawn.
+    // Not owned. Colour never decides it: an opaque frame pixel of any colour,
+    // the button's background colour included, is drawn.
+    const std::vector<uint8_t>* TmpFrameSeeThrough = nullptr;
     TSaveData SaveData;
     Bitmap BitmapPasive, BitmapActive;   // materials, at their loaded size
     Bitmap PicturePasive, PictureActive; // symbol pictures; empty when none

@@ -2,6 +2,9 @@
 // temporary folder and read back the way the application reads it.
 #include "StarterContent.h"
 #include "base/BmpCodec.h"
+#include "templates/ButtonRenderer.h"
+#include "templates/GIFFrameExtractor.h"
+#include "templates/GraphEffects.h"
 #include "templates/PictureFiles.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +95,56 @@ std::string Name(const TEasyButon& t) {
     return t.ButtonName().toStdString();
 }
 
+bool NearWhite(TColor c) {
+    return GetRValue(c) >= 0xE0 && GetGValue(c) >= 0xE0 && GetBValue(c) >= 0xE0;
+}
+bool NearBlack(TColor c) {
+    return GetRValue(c) < 0x30 && GetGValue(c) < 0x30 && GetBValue(c) < 0x30;
+}
+
+// Exports the stage's animation and counts the picture pixels that are
+// near-white or see-through in the source frame but black in the exported one.
+// The picture must be drawn at its own size, so positions map one to one.
+int BlackenedWhitePixels(TEasyButon& t, TStage stage) {
+    QByteArray exported;
+    QString name;
+    EXPECT_TRUE(t.SaveAnimatedGIF(stage, QString(), &exported, 8, 0, name));
+    TGifDocument out, in;
+    EXPECT_TRUE(ReadGif(exported, out));
+    EXPECT_TRUE(ReadGif(t.PictureFrames(stage), in));
+    std::vector<Bitmap> shown;
+    ComposeGifFrames(out, clWhite, [&shown](int, const Bitmap& display) {
+        shown.push_back(display);
+        return true;
+    });
+    TGifFrameExtractor source;
+    EXPECT_TRUE(source.AssignGIF(in) && source.ExtractFrames());
+    EXPECT_EQ(int(shown.size()), source.Count());
+    const bool active = stage == stActive;
+    const int PW = active ? t.PictureActiveWidth() : t.PicturePasiveWidth();
+    const int PH = active ? t.PictureActiveHeight() : t.PicturePasiveHeight();
+    EXPECT_EQ(PW, source.Frames(0).width());
+    const TPointI margin = active ? t.PictureActiveMargin() : t.PicturePasiveMargin();
+    const int px = AlignedLeft(active ? t.PictureActiveLeftAlign() : t.PicturePasiveLeftAlign(), t.Width(),
+                               PW, margin.X);
+    const int py =
+        AlignedTop(active ? t.PictureActiveTopAlign() : t.PicturePasiveTopAlign(), t.Height(), PH, margin.Y);
+    int wrong = 0;
+    for (int k = 0; k < std::min(int(shown.size()), source.Count()); ++k) {
+        const Bitmap& frame = source.Frames(k);
+        const TSeeThroughMask& clear = source.SeeThrough(k);
+        for (int y = 0; y < PH; ++y)
+            for (int x = 0; x < PW; ++x) {
+                const int bx = px + x, by = py + y;
+                if (bx < 0 || by < 0 || bx >= t.Width() || by >= t.Height()) continue;
+                // A see-through pixel shows what lies below, never black either.
+                if (!clear[size_t(y) * size_t(PW) + size_t(x)] && !NearWhite(frame.pixel(x, y))) continue;
+                wrong += NearBlack(shown[size_t(k)].pixel(bx, by));
+            }
+    }
+    return wrong;
+}
+
 } // namespace
 
 TEST_F(StarterContent, PackagesHoldARichLibraryWithTheDefaultAndTaggedOnes) {
@@ -170,6 +223,30 @@ TEST_F(StarterContent, BothStagesRenderAtTheirSizeAndResizedAndDifferVisibly) {
 
 // Copy/Delete templates are cut where the material is the same across, so a
 // wider (or taller) button keeps its corners, borders and ends as drawn.
+// Captions were laid out for the faces they are drawn with; a face whose
+// letters are wider would push them over the button's edge.
+TEST_F(StarterContent, EveryCaptionFitsItsButton) {
+    for (const auto& package : Packages())
+        for (const auto& t : package->TemplateList())
+            for (TStage stage : {stPasive, stActive}) {
+                SCOPED_TRACE(Name(*t) + (stage == stActive ? " (mouse-over)" : ""));
+                const bool active = stage == stActive;
+                const TCaptionSettings settings{
+                    active ? t->AllowFontSizeControlActive() : t->AllowFontSizeControlPasive(),
+                    active ? t->FontWidthActive() : t->FontWidthPasive(),
+                    active ? t->FontHeightActive() : t->FontHeightPasive(),
+                    active ? t->FontNonAntiAliasActive() : t->FontNonAntiAliasPasive()};
+                const TPointI margin = active ? t->TextActiveMargin() : t->TextPasiveMargin();
+                for (const QString& line : SplitCaptionLines(t->Text(stage))) {
+                    const int TW = CaptionTextWidth(t->Font(stage), line, settings);
+                    const int x = AlignedLeft(active ? t->TextActiveLeftAlign() : t->TextPasiveLeftAlign(),
+                                              t->Width(), TW, margin.X);
+                    EXPECT_GE(x, 2) << line.toStdString();
+                    EXPECT_LE(x + TW, t->Width() - 2) << line.toStdString();
+                }
+            }
+}
+
 TEST_F(StarterContent, ResizedCopyDeleteTemplatesKeepTheirCornersAndEnds) {
     int checked = 0;
     for (const auto& package : Packages()) {
@@ -253,6 +330,49 @@ TEST_F(StarterContent, AnimatedClipArtIsDetectedAsAnimated) {
         EXPECT_TRUE(t.StoreGIFFileToStream(file, stPasive));
         EXPECT_GE(t.PictureGIFCountPasive(), 2);
     }
+}
+
+// Near-white pixels of an animation equal the background of a saved template
+// (0xFFFFFE); they are picture and must keep their colour in every frame.
+TEST_F(StarterContent, AnimatedExportsKeepTheWhitesOfTheirFrames) {
+    int checked = 0;
+    for (const auto& package : Packages())
+        for (const auto& t : package->TemplateList()) {
+            if (t->ButtonName() != QLatin1String("New Mail Blinking") &&
+                t->ButtonName() != QLatin1String("Loading Spinner"))
+                continue;
+            ++checked;
+            SCOPED_TRACE(Name(*t));
+            t->SetBackgroundPasiveColor(clNearWhite);
+            t->SetBackgroundActiveColor(clNearWhite);
+            for (TStage stage : {stPasive, stActive})
+                EXPECT_EQ(BlackenedWhitePixels(*t, stage), 0) << "stage " << int(stage);
+        }
+    EXPECT_EQ(checked, 2);
+
+    const QStringList files =
+        Files(QStringLiteral("ClipArt/") + starter::ClipArtAnimatedFolder(), QStringLiteral("*.gif"));
+    for (const QString& file : files)
+        for (TColor background : {clNearWhite, clWhite}) {
+            SCOPED_TRACE(file.toStdString());
+            TEasyButon t;
+            TColor key = -1;
+            bool animated = false, canBeTransparent = false;
+            ASSERT_TRUE(LoadPictureFile(t.PicturePasive, key, file, animated, canBeTransparent));
+            ASSERT_TRUE(t.StoreGIFFileToStream(file, stPasive));
+            t.BitmapPasive = Bitmap(80, 40, RGB(90, 120, 160));
+            t.SetWidth(80);
+            t.SetHeight(40);
+            t.SetTransparent(true);
+            t.SetBackgroundPasiveColor(background);
+            t.SetPicturePasiveWidth(t.PicturePasive.width());
+            t.SetPicturePasiveHeight(t.PicturePasive.height());
+            t.SetPicturePasiveBackgroundColor(key);
+            t.SetPicturePasiveTransparent(canBeTransparent);
+            t.SetAnimatePicturePasive(true);
+            EXPECT_EQ(BlackenedWhitePixels(t, stPasive), 0) << std::hex << background;
+        }
+    EXPECT_GE(files.size(), 6);
 }
 
 TEST_F(StarterContent, DemoCollectionsAreCollectionListsOfAFewLinkedButtons) {

@@ -312,24 +312,35 @@ TEST_F(ButtonRenderer, SymbolPictureIsScaledPlacedAndKeyed) {
     }
 }
 
-TEST_F(ButtonRenderer, AnimationFrameStandsInForThePicture) {
+TEST_F(ButtonRenderer, AnimationFrameStandsInForThePictureLeavingOutOnlyItsSeeThroughPixels) {
+    // The frame's (1, 1) is see-through; its (2, 2) is opaque and happens to
+    // be the button's background colour, which must not make it vanish.
     Bitmap frame(4, 4, RGB(0, 200, 0));
-    frame.setPixel(1, 1, RGB(255, 0, 255)); // the frame's transparent colour: black shows through
+    frame.setPixel(2, 2, clNearWhite);
+    std::vector<uint8_t> seeThrough(16, 0);
+    seeThrough[1 * 4 + 1] = 1;
     auto t = Plain(Bitmap(8, 8, RGB(0, 0, 255)), 8, 8);
+    t->SetBackgroundPasiveColor(clNearWhite);
     t->PicturePasive = Bitmap(4, 4, RGB(255, 0, 0));
     t->SetPicturePasiveWidth(4);
     t->SetPicturePasiveHeight(4);
     t->SetPicturePasiveLeftAlign(taLeftJustify);
     t->SetPicturePasiveTopAlign(alTop);
+    t->SetPicturePasiveBackgroundColor(RGB(255, 0, 255));
     t->TmpFrameBMP = &frame;
-    t->TmpFrameTransparentColor = RGB(255, 0, 255);
+    t->TmpFrameSeeThrough = &seeThrough;
 
-    Bitmap target(8, 8);
-    t->DrawMeAt(0, 0, target, stPasive, 2, true, true);
-    EXPECT_EQ(target.pixel(0, 0), RGB(0, 200, 0));
-    EXPECT_EQ(target.pixel(1, 1), clBlack);
-    EXPECT_EQ(target.pixel(5, 5), RGB(0, 0, 255));
-    EXPECT_EQ(LockColor(), -1);
+    for (bool keyed : {true, false}) {
+        t->SetPicturePasiveTransparent(keyed);
+        Bitmap target(8, 8);
+        t->DrawMeAt(0, 0, target, stPasive, 2, true, true);
+        EXPECT_EQ(target.pixel(0, 0), RGB(0, 200, 0));
+        EXPECT_EQ(target.pixel(2, 2), clNearWhite);
+        // Left out, the material shows; drawn, the white the frames were composed on.
+        EXPECT_EQ(target.pixel(1, 1), keyed ? RGB(0, 0, 255) : clWhite) << keyed;
+        EXPECT_EQ(target.pixel(5, 5), RGB(0, 0, 255));
+        EXPECT_EQ(LockColor(), -1);
+    }
 
     for (auto [frameNum, animated] : {std::pair{2, false}, {-1, true}}) {
         Bitmap still(8, 8);

@@ -97,6 +97,22 @@ TEST(GifFrameExtractor, ComposesEveryDisposalMethodOverAWhiteStart) {
     }
 }
 
+TEST(GifFrameExtractor, KnowsWhichPixelsAreSeeThroughAfterEveryDisposal) {
+    // An opaque white pixel is picture, not see-through; a hole stays
+    // see-through until a frame covers it; disposal brings holes back.
+    const TGifDocument gif = Document(3, 1,
+                                      {Frame(0, 0, {"W.R"}), Frame(1, 0, {"G"}, gdRestorePrevious),
+                                       Frame(2, 0, {"B"}, gdRestoreBackground), Frame(0, 0, {"K"})});
+    TGifFrameExtractor extractor;
+    ASSERT_TRUE(extractor.AssignGIF(gif));
+    ASSERT_TRUE(extractor.ExtractFrames());
+    const std::vector<TSeeThroughMask> expected = {{0, 1, 0}, {0, 0, 0}, {0, 1, 0}, {0, 1, 1}};
+    ASSERT_EQ(extractor.Count(), 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(extractor.SeeThrough(i), expected[size_t(i)]) << "frame " << i;
+    EXPECT_TRUE(extractor.SeeThrough(4).empty());
+}
+
 TEST(GifFrameExtractor, DrawsInterlacedFramesWithTheirOwnPaletteAtTheirOffset) {
     // Nine rows exercise all four interlace passes.
     std::vector<std::string> rows;
