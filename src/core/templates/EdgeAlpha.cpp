@@ -17,6 +17,12 @@ constexpr float kMinContrast = 24.0f;
 // A rim pixel this far off the line between the see-through colour and the
 // button's colour is not a mix of the two but a detail of its own.
 constexpr float kMaxOffLine = 48.0f;
+// Colours that explain a rim pixel within this much of the best are as good.
+constexpr float kNearTie = 6.0f;
+// Looks at each rim ring: the first with the colours further in only, the
+// others also with those along the ring, each carrying an outline colour one
+// pixel further round a corner.
+constexpr int kRingPasses = 4;
 
 TRgb ColorOf(const uint8_t* bgr) {
     return {float(bgr[2]), float(bgr[1]), float(bgr[0])};
@@ -93,41 +99,68 @@ TCoverage FindCoverage(const Bitmap& stage, TColor seeThrough, int rimWidth) {
     }
 
     // From the innermost rim ring outwards, each rim pixel is explained as a
-    // mix of the see-through colour and the button colour of one of its inner
-    // neighbours: the one whose line from the see-through colour passes
-    // nearest to the pixel. A pixel no neighbour explains is a detail of the
-    // button and stays opaque; an opaque pixel is its own button colour.
+    // mix of the see-through colour and the button colour of a neighbour
+    // further in. A pixel no neighbour explains is a detail of the button and
+    // stays opaque; an opaque pixel is its own button colour. Later looks
+    // at each ring also take the colours found along the ring itself: on a
+    // rounded corner the outline the rim fades from runs along the ring.
+    const std::vector<TRgb> drawn = c.Foreground;
+    std::vector<TRgb> ringColour;
     for (int d = rimWidth; d >= 1; --d)
-        for (int y = 0; y < H; ++y)
-            for (int x = 0; x < W; ++x) {
-                const size_t i = size_t(y) * size_t(W) + size_t(x);
-                if (distance[i] != d) continue;
-                const TRgb toPixel = Minus(c.Foreground[i], B);
-                float bestOff = kMaxOffLine * kMaxOffLine, bestAlpha = 1.0f;
-                const TRgb* best = nullptr;
-                for (int dy = -1; dy <= 1; ++dy)
-                    for (int dx = -1; dx <= 1; ++dx) {
-                        const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= W || ny >= H) continue;
-                        const size_t j = size_t(ny) * size_t(W) + size_t(nx);
-                        if (distance[j] <= d) continue;
-                        const TRgb toButton = Minus(c.Foreground[j], B);
-                        const float reach = Dot(toButton, toButton);
-                        if (reach < kMinContrast * kMinContrast) continue;
-                        const float alpha = std::clamp(Dot(toPixel, toButton) / reach, 0.0f, 1.0f);
-                        const TRgb off = {toPixel[0] - alpha * toButton[0], toPixel[1] - alpha * toButton[1],
-                                          toPixel[2] - alpha * toButton[2]};
-                        const float offLine = Dot(off, off);
-                        if (offLine < bestOff) {
-                            bestOff = offLine;
-                            bestAlpha = alpha;
-                            best = &c.Foreground[j];
+        for (int pass = 0; pass < kRingPasses; ++pass) {
+            ringColour = c.Foreground;
+            for (int y = 0; y < H; ++y)
+                for (int x = 0; x < W; ++x) {
+                    const size_t i = size_t(y) * size_t(W) + size_t(x);
+                    if (distance[i] != d) continue;
+                    const TRgb toPixel = Minus(drawn[i], B);
+                    struct TCandidate {
+                        const TRgb* colour;
+                        float alpha, offLine;
+                    };
+                    TCandidate candidates[8];
+                    int count = 0;
+                    float leastOff = kMaxOffLine * kMaxOffLine;
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int nx = x + dx, ny = y + dy;
+                            if ((dx == 0 && dy == 0) || nx < 0 || ny < 0 || nx >= W || ny >= H) continue;
+                            const size_t j = size_t(ny) * size_t(W) + size_t(nx);
+                            if (distance[j] < d || (distance[j] == d && pass == 0)) continue;
+                            const TRgb* colour = &ringColour[j];
+                            const TRgb toButton = Minus(*colour, B);
+                            const float reach = Dot(toButton, toButton);
+                            if (reach < kMinContrast * kMinContrast) continue;
+                            const float alpha = std::clamp(Dot(toPixel, toButton) / reach, 0.0f, 1.0f);
+                            const TRgb off = {toPixel[0] - alpha * toButton[0],
+                                              toPixel[1] - alpha * toButton[1],
+                                              toPixel[2] - alpha * toButton[2]};
+                            const float offLine = Dot(off, off);
+                            if (offLine > kMaxOffLine * kMaxOffLine) continue;
+                            candidates[count++] = {colour, alpha, offLine};
+                            leastOff = std::min(leastOff, offLine);
                         }
+                    // Of the colours that explain the pixel about equally well,
+                    // the one furthest out (the least alpha) is taken: a rim
+                    // mixes the see-through colour with the button's outline
+                    // rather than with the body behind it.
+                    const TRgb* best = nullptr;
+                    float bestAlpha = 1.0f;
+                    for (int k = 0; k < count; ++k)
+                        if (candidates[k].offLine <= leastOff + kNearTie * kNearTie &&
+                            (!best || candidates[k].alpha < bestAlpha)) {
+                            best = candidates[k].colour;
+                            bestAlpha = candidates[k].alpha;
+                        }
+                    if (!best || bestAlpha >= 1.0f) {
+                        c.Alpha[i] = 1.0f; // opaque, its own colour
+                        c.Foreground[i] = drawn[i];
+                    } else {
+                        c.Alpha[i] = bestAlpha;
+                        c.Foreground[i] = *best;
                     }
-                if (!best || bestAlpha >= 1.0f) continue; // opaque, its own colour
-                c.Alpha[i] = bestAlpha;
-                c.Foreground[i] = *best;
-            }
+                }
+        }
     return c;
 }
 
