@@ -102,3 +102,30 @@ for f in "$s/big.gif" "$o/big_im.gif"; do
   rmse=$("$compare" -metric RMSE "$f" "$s/big_source.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
   echo "- $(basename "$f"): $("$identify" -format '%k' "$f") colours, RMSE $rmse"
 done
+
+# --- real alpha: our WebP and palette PNG with per-entry alpha against cwebp
+# and pngquant on the same picture, the RGBA PNG we export of the house button.
+if command -v cwebp >/dev/null; then
+  cli="$build/bin/orvel-cli"
+  miravo="$build/bin/Packages/Miravo buttons.bpk"
+  a="$work/alpha"
+  for kind in "rgba:--format png --alpha rgba" "palette:--format png --alpha palette" "webp:--format webp"; do
+    # shellcheck disable=SC2086
+    QT_QPA_PLATFORM=offscreen "$cli" export "$miravo" 0 --dir "$a/${kind%%:*}" --transparent 1 ${kind#*:} >/dev/null
+  done
+  echo
+  echo "### Real alpha (Miravo Blue, 130 × 30, base and mouse-over, bytes)"
+  echo
+  echo "| Image | Ours | Compared with | Theirs | Ours vs theirs |"
+  echo "|---|---|---|---|---|"
+  for stage in p a; do
+    picture="$a/rgba/${stage}_menubutton1.png"
+    cwebp -quiet -lossless -z 9 -exact "$picture" -o "$o/${stage}_cwebp.webp"
+    pngquant --force --speed 1 --nofs 256 --output "$o/${stage}_pngquant.png" "$picture"
+    row "$stage: lossless WebP" "$a/webp/${stage}_menubutton1.webp" "cwebp -lossless -z 9 -exact" "$o/${stage}_cwebp.webp"
+    row "$stage: palette PNG with alpha" "$a/palette/${stage}_menubutton1.png" "pngquant --speed 1 --nofs 256" "$o/${stage}_pngquant.png"
+    row "$stage: 32-bit RGBA PNG" "$picture" "pngquant --speed 1 --nofs 256" "$o/${stage}_pngquant.png"
+  done
+else
+  echo "compare_sizes: cwebp missing (package webp); the real-alpha sizes are left out" >&2
+fi

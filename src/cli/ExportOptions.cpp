@@ -32,7 +32,36 @@ TPictureFormat FormatOption(const QString& command, const QString& value) {
     if (name == QLatin1String("png")) return PfrPNG;
     if (name == QLatin1String("jpg") || name == QLatin1String("jpeg")) return pfrJPG;
     if (name == QLatin1String("bmp")) return pfrBMP;
-    throw CliError(command + QStringLiteral(": --format is gif, png, jpg or bmp"));
+    if (name == QLatin1String("webp")) return pfrWEBP;
+    throw CliError(command + QStringLiteral(": --format is gif, png, jpg, bmp or webp"));
+}
+
+TPngAlpha AlphaOption(const QString& command, const QString& value) {
+    const QString name = value.toLower();
+    if (name == QLatin1String("off")) return paOneBit;
+    if (name == QLatin1String("palette")) return paPalette;
+    if (name == QLatin1String("rgba")) return paRgba;
+    throw CliError(command + QStringLiteral(": --alpha is off, palette or rgba"));
+}
+
+// "#RRGGBB" (the matte colour) or "none" (the edges as drawn); "template"
+// goes back to the menu template's own matte.
+void MatteOption(const QString& command, const QString& value, TExportImageSettings& image) {
+    const QString name = value.trimmed().toLower();
+    if (name == QLatin1String("template")) {
+        image.MatteFromTemplate = true;
+        return;
+    }
+    image.MatteFromTemplate = false;
+    if (name == QLatin1String("none")) {
+        image.Edges.Matte = -1;
+        return;
+    }
+    bool ok = name.size() == 7 && name.startsWith(QLatin1Char('#'));
+    const uint rgb = ok ? name.mid(1).toUInt(&ok, 16) : 0;
+    if (!ok)
+        throw CliError(command + QStringLiteral(": --matte is #RRGGBB, none or template, not \"%1\"").arg(value));
+    image.Edges.Matte = RGB(int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF);
 }
 
 int OptimizeOption(const QString& command, const QString& value) {
@@ -67,9 +96,13 @@ bool TakeExportOption(const QString& command, const QStringList& args, int& i, T
         options.Force = true;
         return true;
     }
+    if (option == QLatin1String("--animated-webp")) {
+        options.Request.Image.Edges.AnimatedWebp = true;
+        return true;
+    }
     static const QStringList withValue = {"--dir",   "--name",        "--format",   "--colors", "--quality",
                                           "--level", "--transparent", "--optimize", "--html",   "--html-name",
-                                          "--attr",  "--js",          "--js-name"};
+                                          "--attr",  "--js",          "--js-name",  "--alpha",  "--matte",     "--webp-quality"};
     if (!withValue.contains(option)) return false;
     if (i + 1 >= args.size()) throw CliError(QStringLiteral("%1: %2 needs a value").arg(command, option));
     const QString value = args[++i];
@@ -100,6 +133,14 @@ bool TakeExportOption(const QString& command, const QStringList& args, int& i, T
         options.Script = value.toLower();
     else if (option == QLatin1String("--js-name"))
         r.ScriptName = value;
+    else if (option == QLatin1String("--alpha"))
+        r.Image.Edges.PngAlpha = AlphaOption(command, value);
+    else if (option == QLatin1String("--matte"))
+        MatteOption(command, value, r.Image);
+    else if (option == QLatin1String("--webp-quality")) {
+        r.Image.Edges.WebpLossless = false;
+        r.Image.Edges.WebpQuality = NumberOption(command, option, value, 1, 100);
+    }
     return true;
 }
 

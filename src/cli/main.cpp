@@ -25,6 +25,8 @@ const Command kCommands[] = {
      "export FILE INDEX --dir D   write a button as the export wizard does (D is made when missing); --name, --format, --colors, "
      "--quality, --level, --transparent, --optimize, --html \"TEMPLATE NAME\" [--html-name Sample] "
      "[--attr NAME=VALUE], --js classic|navbar [--js-name mainmenu], --force, --codepage; "
+     "--format webp [--webp-quality 1..100 for lossy] [--animated-webp], --alpha off|palette|rgba (PNG with real "
+     "alpha), --matte #RRGGBB|none|template (GIF and one-bit PNG edges; a menu takes its template's); "
      "export MENU.bcx --dir D writes a saved collection as a menu"},
     {"preview", orvel::cli::RunPreview,
      "preview FILE INDEX          a button in the browser as the main window previews it (into a private folder in "

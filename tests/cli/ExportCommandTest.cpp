@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
@@ -244,6 +245,70 @@ TEST_F(ExportCommand, PageOrScriptFromAShippedTemplateWithTheFilesListed) {
     EXPECT_TRUE(ReadAll(Out("topnav.js")).contains("a_menubutton1.gif"));
 }
 
+// The edges of a rounded button over a dark page: WebP and true-alpha PNG keep
+// a partial alpha on the rim, the matte GIF of a menu page takes the
+// template's bar colour, and --matte none keeps the rim as drawn.
+TEST_F(ExportCommand, EdgeFormatsAndTheMatte) {
+    TPackage p;
+    auto rounded = std::make_unique<TEasyButon>();
+    rounded->SetButtonName(QStringLiteral("Rounded"));
+    for (Bitmap* material : {&rounded->BitmapPasive, &rounded->BitmapActive}) {
+        QImage image(40, 20, QImage::Format_RGB888);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(30, 90, 200));
+        painter.drawRoundedRect(QRectF(1.5, 1.5, 37, 17), 7, 7);
+        painter.end();
+        *material = Bitmap::fromImage(image);
+    }
+    rounded->SetWidth(40);
+    rounded->SetHeight(20);
+    rounded->SetBackgroundPasiveColor(clWhite);
+    rounded->SetBackgroundActiveColor(clWhite);
+    rounded->SetTransparent(true);
+    p.AddTemplate(std::move(rounded));
+    const QString file = dir.filePath(QStringLiteral("rounded.bpk"));
+    ASSERT_TRUE(p.WritePackageFile(file, false));
+
+    auto partial = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) n += qAlpha(image.pixel(x, y)) % 255 != 0;
+        return n;
+    };
+    for (const QStringList& extra : {QStringList{"--format", "webp"}, QStringList{"--format", "png", "--alpha", "rgba"},
+                                     QStringList{"--format", "png", "--alpha", "palette"}}) {
+        SCOPED_TRACE(extra.join(' ').toStdString());
+        const Outcome run = Cli(QStringList{"export", file, "0", "--dir", out, "--force"} + extra);
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        const QString name = Out(QStringLiteral("p_menubutton1.") + extra[1]);
+        if (extra[1] == QLatin1String("webp")) {
+            EXPECT_TRUE(ReadAll(name).startsWith("RIFF"));
+            continue; // Qt may lack a WebP reader; the browser test decodes it
+        }
+        const QImage image(name);
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        EXPECT_EQ(qAlpha(image.pixel(20, 10)), 255);
+        EXPECT_GT(partial(image), 10);
+    }
+
+    // A GIF rim pixel: blended with the bar colour, or kept as drawn.
+    auto rimPixel = [&](const QStringList& extra) {
+        const Outcome run =
+            Cli(QStringList{"export", file, "0", "--dir", out, "--force", "--html", "Horizontal bar", "--attr",
+                            "Bar colour=#2F3E56"} +
+                extra);
+        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        return QImage(Out("p_menubutton1.gif")).convertToFormat(QImage::Format_ARGB32).pixel(4, 2);
+    };
+    const QRgb matted = rimPixel({}), asDrawn = rimPixel({"--matte", "none"}), given = rimPixel({"--matte", "#000000"});
+    EXPECT_LT(qGray(matted), qGray(asDrawn) - 40);
+    EXPECT_LT(qGray(given), qGray(matted));
+}
+
 TEST_F(ExportCommand, AFileThatCanNotBeWrittenFailsTheCommandAndIsNamed) {
     // A folder where the page should go: the images are written, the page is not.
     ASSERT_TRUE(QDir().mkpath(Out("Sample.html")));
@@ -278,6 +343,10 @@ TEST_F(ExportCommand, BadArgumentsGiveOneLineAndWriteNothing) {
         {"export", package, "0", "--dir", out, "--js", "classic", "--js-name", "main menu"},
         {"export", package, "0", "--dir", out, "--js", "classic", "--html", "Vertical menu"},
         {"export", package, "0", "--dir", out, "--attr", "A=1"},
+        {"export", package, "0", "--dir", out, "--alpha", "full"},
+        {"export", package, "0", "--dir", out, "--matte", "#12345"},
+        {"export", package, "0", "--dir", out, "--matte", "red"},
+        {"export", package, "0", "--dir", out, "--webp-quality", "101"},
     };
     for (const QStringList& args : cases) {
         const Outcome run = Cli(args);

@@ -148,7 +148,7 @@ QSet<QString> CollectInterfaceTexts(QStringList* unwalked = nullptr) {
         exportWizard.SetActivePage(TWizardSavePage(page));
         texts.insert(exportWizard.PageTab->text());
     }
-    for (int format : {pfrGIF, PfrPNG, pfrJPG, pfrBMP}) {
+    for (int format : {pfrGIF, PfrPNG, pfrJPG, pfrBMP, pfrWEBP}) {
         exportWizard.RGFormat->button(format)->click();
         if (format != pfrBMP) texts.insert(exportWizard.FormatTab->text());
         texts.insert(exportWizard.LBExtension->text());

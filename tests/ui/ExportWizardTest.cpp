@@ -167,7 +167,8 @@ TEST_F(ExportWizard, FormatSettingsColourReductionAndAnimationOptions) {
     } formats[] = {{pfrGIF, true, "Gif specification", ".Gif"},
                    {PfrPNG, true, "Png specification", ".Png"},
                    {pfrJPG, true, "Jpeg specification", ".jpeg"},
-                   {pfrBMP, false, "", ".Bmp"}};
+                   {pfrBMP, false, "", ".Bmp"},
+                   {pfrWEBP, true, "WebP specification", ".webp"}};
     for (const auto& f : formats) {
         wizard->RGFormat->button(f.format)->click();
         EXPECT_EQ(wizard->PGFormat->isVisible(), f.tabShown) << f.label;
@@ -193,6 +194,42 @@ TEST_F(ExportWizard, FormatSettingsColourReductionAndAnimationOptions) {
     EXPECT_EQ(wizard->OptimizeOptions, int(ooMerge));
     EXPECT_TRUE(wizard->CHBMergeColor->isChecked());
     EXPECT_FALSE(wizard->ChBCropFrames->isChecked());
+}
+
+// The edge settings reach the request; the matte row shows for formats with
+// one see-through colour, with the chosen template's matte until the user
+// picks a colour of their own.
+TEST_F(ExportWizard, EdgeSettingsAndTheTemplatesMatte) {
+    Show(1, false);
+    wizard->RGFormat->button(PfrPNG)->click();
+    EXPECT_TRUE(wizard->PNMatte->isVisible());
+    wizard->RGPngAlpha->button(paPalette)->click();
+    EXPECT_EQ(wizard->Request().Image.Edges.PngAlpha, paPalette);
+    EXPECT_FALSE(wizard->PNMatte->isVisible());
+    wizard->RGFormat->button(pfrWEBP)->click();
+    EXPECT_FALSE(wizard->PNMatte->isVisible());
+    EXPECT_FALSE(wizard->TBQWebp->isEnabled());
+    wizard->RBWebpLossy->click();
+    wizard->TBQWebp->setValue(75);
+    EXPECT_FALSE(wizard->Request().Image.Edges.WebpLossless);
+    EXPECT_EQ(wizard->Request().Image.Edges.WebpQuality, 75);
+    EXPECT_EQ(wizard->Request().Image.Format, pfrWEBP);
+
+    wizard->RGFormat->button(pfrGIF)->click();
+    ASSERT_TRUE(wizard->PNMatte->isVisible());
+    ToTarget(wcWeb);
+    const TExportRequest request = wizard->Request();
+    ASSERT_NE(request.Layer, nullptr);
+    const TColor matte = request.Layer->MatteColor();
+    ASSERT_GE(matte, 0);
+    EXPECT_EQ(EffectiveEdges(request.Image, request.Layer).Matte, matte);
+    EXPECT_EQ(wizard->SBMatteColor->text(),
+              QColor(GetRValue(matte), GetGValue(matte), GetBValue(matte)).name());
+    // A colour of the user's own.
+    wizard->MatteColor = RGB(1, 2, 3);
+    wizard->CHBMatteFromTemplate->setChecked(false);
+    EXPECT_EQ(EffectiveEdges(wizard->Request().Image, request.Layer).Matte, RGB(1, 2, 3));
+    EXPECT_EQ(wizard->SBMatteColor->text(), QStringLiteral("#010203"));
 }
 
 TEST_F(ExportWizard, OneButtonAsImagesAndPageListsEveryFileWithItsSize) {

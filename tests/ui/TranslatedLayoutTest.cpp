@@ -269,7 +269,7 @@ void CheckLanguage(const QString& language, QStringList& report) {
 
     TFormWizardSave& exportWizard = *w.FormWizardSave;
     exportWizard.show();
-    for (int format : {pfrGIF, PfrPNG, pfrJPG, pfrBMP}) {
+    for (int format : {pfrGIF, PfrPNG, pfrJPG, pfrBMP, pfrWEBP}) {
         exportWizard.RGFormat->button(format)->click();
         check.Window(&exportWizard, QStringLiteral("format %1").arg(format));
     }

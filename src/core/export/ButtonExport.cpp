@@ -47,8 +47,9 @@ bool WriteImage(TEasyButon& button, TStage stage, const TExportRequest& request,
     bool ok = false;
     try {
         const TExportImageSettings& s = request.Image;
+        const TEdgeSettings edges = EffectiveEdges(s, request.What == wcImagesOnly ? nullptr : request.Layer);
         ok = button.SaveFinalImage(stage, stem, s.Format, s.Quality, s.CompressLevel, s.GifColorsBit,
-                                   button.Transparent(), s.OptimizeOptions, written);
+                                   button.Transparent(), s.OptimizeOptions, written, edges);
     } catch (...) {
         ok = false;
     }
@@ -75,6 +76,12 @@ void WriteOutput(const TExportRequest& request, int count, const TURLAtributes& 
 }
 
 } // namespace
+
+TEdgeSettings EffectiveEdges(const TExportImageSettings& settings, const THtmlLayer* layer) {
+    TEdgeSettings edges = settings.Edges;
+    if (settings.MatteFromTemplate) edges.Matte = layer ? layer->MatteColor() : -1;
+    return edges;
+}
 
 QString GetPictureFileExt(TPictureFormat format) {
     return PictureFormatExtension(format);

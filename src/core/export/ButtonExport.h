@@ -26,7 +26,16 @@ struct TExportImageSettings {
     int CompressLevel = 7;
     int GifColorsBit = 8;    // 3..8 colours bits, 9 = the 216 web-safe colours
     int OptimizeOptions = 0; // TGIFOptimizeOptions
+    // True alpha, WebP and the matte. Edges.Matte counts only without
+    // MatteFromTemplate, or when the export uses no template.
+    TEdgeSettings Edges;
+    // A page or script export blends the edges with the template's own matte
+    // attribute (THtmlLayer::MatteAttribute) as the user set it.
+    bool MatteFromTemplate = true;
 };
+
+// The edge settings an export with `layer` (none: images only) writes with.
+TEdgeSettings EffectiveEdges(const TExportImageSettings& settings, const THtmlLayer* layer);
 
 struct TExportRequest {
     QString Folder;
@@ -57,7 +66,7 @@ struct TExportOutcome {
     QString ResultText; // the text for the result dialog, once the export ran to its end
 };
 
-// The extension of exported images: ".gif", ".png", ".jpg" or ".bmp".
+// The extension of exported images: ".gif", ".png", ".jpg", ".bmp" or ".webp".
 QString GetPictureFileExt(TPictureFormat format);
 // A script name of ASCII letters, digits, "-" and "_"; not blank.
 bool IsValidScriptName(const QString& name);

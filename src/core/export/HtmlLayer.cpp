@@ -187,6 +187,7 @@ TTemplateDefinitions LoadTemplateDefinitions(const QString& templatesFolder) {
             const bool safe = IsSafeRelativeFolder(sourceDir) && IsSafeRelativeFolder(targetSubdir);
             if (!sourceDir.isEmpty() && safe) layer->IncludeDir = TemplatePath(templatesFolder, sourceDir);
             layer->TargetSubdir = safe ? targetSubdir : QString();
+            layer->MatteAttribute = read("MATTE");
             section.layers->push_back(std::move(layer));
         }
     }
@@ -197,7 +198,18 @@ std::unique_ptr<THtmlLayer> LoadScriptLayer(const QString& templatesFolder, cons
     auto layer = std::make_unique<THtmlLayer>();
     layer->FileName = fileName;
     layer->LoadAtributesToInspector(TemplatePath(templatesFolder, fileName));
+    const TIniFile ini(QDir(templatesFolder).filePath(QStringLiteral("TemplateDef.ini")));
+    layer->MatteAttribute = ini.ReadString(QStringLiteral("SCRIPT"), fileName, QString());
     return layer;
+}
+
+TColor THtmlLayer::MatteColor() const {
+    if (MatteAttribute.isEmpty()) return -1;
+    for (const auto& item : Attributes)
+        if (item->Name == MatteAttribute)
+            if (const auto* colour = dynamic_cast<const TItemRGBColor*>(item.get()))
+                return colour->Value < 0 ? -1 : ColorBits(colour->Value);
+    return -1;
 }
 
 } // namespace orvel

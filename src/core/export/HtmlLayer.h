@@ -25,6 +25,12 @@ public:
     TInspectorItemList Attributes;
     QString IncludeDir; // full path of the support folder, or empty
     QString TargetSubdir;
+    // The colour attribute the buttons sit on (TemplateDef.ini, MATTE): the
+    // matte their edges are blended with in GIF and one-bit PNG. Empty: none.
+    QString MatteAttribute;
+
+    // The present value of MatteAttribute; below 0 when there is none.
+    TColor MatteColor() const;
 
     void ClearrAllAtributes() { Attributes.clear(); }
     // Appends the attributes declared in `FileName`; a missing file declares none.
@@ -55,7 +61,8 @@ TTemplateDefinitions LoadTemplateDefinitions(const QString& templatesFolder);
 QString TemplatePath(const QString& templatesFolder, const QString& fileName);
 
 // The layer of a script template (js_menu_template_v.js, js_menu_template_h.js):
-// attributes only, no name, sample or support folder.
+// attributes only, no name, sample or support folder; its matte attribute is
+// the one section SCRIPT of TemplateDef.ini names under the file's name.
 std::unique_ptr<THtmlLayer> LoadScriptLayer(const QString& templatesFolder, const QString& fileName);
 
 inline const QString kVerticalScriptTemplate = QStringLiteral("js_menu_template_v.js");

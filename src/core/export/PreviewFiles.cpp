@@ -8,13 +8,14 @@ namespace orvel {
 namespace {
 
 bool WriteStage(TEasyButon& button, TStage stage, const QString& stem, const TExportImageSettings& s,
-                bool transparent) {
+                bool transparent, const THtmlLayer* layer = nullptr) {
     const QString folder = GetTempFolder();
     if (folder.isEmpty()) return false;
     QString written;
     try {
         return button.SaveFinalImage(stage, folder + stem, s.Format, s.Quality, s.CompressLevel,
-                                     s.GifColorsBit, transparent, s.OptimizeOptions, written);
+                                     s.GifColorsBit, transparent, s.OptimizeOptions, written,
+                                     EffectiveEdges(s, layer));
     } catch (...) {
         return false;
     }
@@ -45,9 +46,11 @@ bool WriteTemplatePreview(const std::vector<TPreviewButton>& buttons, const THtm
     for (size_t i = 0; i < buttons.size(); ++i) {
         const QString k = QString::number(i + 1);
         TEasyButon& button = *buttons[i].Button;
-        ok = WriteStage(button, stPasive, QStringLiteral("p_Sample") + k, images, buttons[i].Transparent) &&
+        ok = WriteStage(button, stPasive, QStringLiteral("p_Sample") + k, images, buttons[i].Transparent,
+                        &layer) &&
              ok;
-        ok = WriteStage(button, stActive, QStringLiteral("a_Sample") + k, images, buttons[i].Transparent) &&
+        ok = WriteStage(button, stActive, QStringLiteral("a_Sample") + k, images, buttons[i].Transparent,
+                        &layer) &&
              ok;
         list.push_back(&button);
     }

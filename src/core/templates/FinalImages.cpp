@@ -1,10 +1,12 @@
 // TEasyButon's final images: one stage written as a picture file, its
 // animated symbol picture turned into an animated button, and the keeping of
 // the animated GIF a stage came with.
+#include "EdgeAlpha.h"
 #include "GIFFrameExtractor.h"
 #include "GifWriter.h"
 #include "LayerTypes.h"
 #include "PictureFiles.h"
+#include "WebpFile.h"
 #include "base/SafeFile.h"
 
 #include <QFile>
@@ -60,70 +62,91 @@ const QByteArray& StageFrames(const TEasyButon& t, TStage stage) {
     return stage == stActive ? t.PictureFramesActive : t.PictureFramesPasive;
 }
 
+// Renders the stage once per composed frame of its animated symbol picture,
+// each frame with the delay of the source image it shows. Empty on failure.
+std::vector<TGifAnimationFrame> RenderAnimationFrames(TEasyButon& t, TStage stage) {
+    std::vector<TGifAnimationFrame> frames;
+    const QByteArray& stream = StageFrames(t, stage);
+    if (stream.size() < kMinAnimationBytes) return frames;
+    const int W = t.Width(), H = t.Height();
+    if (W <= 0 || H <= 0 || !IsAcceptableImageSize(W, H)) return frames;
+    const bool transparent = t.Transparent();
+
+    TGifDocument source;
+    TGifFrameExtractor extractor;
+    if (!ReadGif(stream, source) || !extractor.AssignGIF(source)) return frames;
+    // Every frame becomes a whole button; the rendered frames are held
+    // together for one shared palette, so they get the composer's budget.
+    if (int64_t(extractor.Count()) * W * H > kMaxGifComposePixels) return frames;
+    // A second extraction would leave its frames blank; an animation of
+    // blank frames is not a result to hand back as success.
+    if (!extractor.ExtractFrames()) return frames;
+
+    frames.resize(size_t(extractor.Count()));
+    for (int k = 0; k < extractor.Count(); ++k) {
+        TGifAnimationFrame& frame = frames[size_t(k)];
+        frame.Picture = Bitmap(W, H);
+        {
+            // Only the frame's see-through pixels are left out, never a
+            // colour: an opaque pixel that happens to equal the background
+            // is part of the picture. The lock keeps the effects off the
+            // button's background whether or not it ends up transparent.
+            ScopedFrame current(t, extractor.Frames(k), extractor.SeeThrough(k));
+            ScopedTransparent opaque(t.SaveData, false);
+            t.DrawMeAt(0, 0, frame.Picture, stage, k, true, transparent);
+        }
+        // Delays follow the source image the composed frame shows.
+        const TGifFrame& shown = source.Frames[size_t(extractor.SourceFrame(k))];
+        frame.Delay = shown.HasControl ? shown.Delay : 10;
+    }
+    if (frames.empty() || frames.front().Picture.isEmpty()) frames.clear();
+    return frames;
+}
+
 } // namespace
 
 bool TEasyButon::SaveFinalImage(TStage Stage, const QString& FileName, int PictureFormat, int Quality,
                                 int CompressLevel, int GifColorsBit, bool Transparent, int OptimizeOptions,
                                 QString& CustomFileName) {
-    if (PictureFormat < pfrGIF || PictureFormat > pfrBMP) return false;
+    return SaveFinalImage(Stage, FileName, PictureFormat, Quality, CompressLevel, GifColorsBit, Transparent,
+                          OptimizeOptions, CustomFileName, TEdgeSettings());
+}
+
+bool TEasyButon::SaveFinalImage(TStage Stage, const QString& FileName, int PictureFormat, int Quality,
+                                int CompressLevel, int GifColorsBit, bool Transparent, int OptimizeOptions,
+                                QString& CustomFileName, const TEdgeSettings& Edges) {
+    if (PictureFormat < pfrGIF || PictureFormat > pfrWEBP) return false;
     try {
         // Both the renderer and the writers read the transparency from the
         // template; this export's choice stands in for it meanwhile.
         ScopedTransparent transparent(SaveData, Transparent);
         const bool animated = Stage == stActive ? AnimatePictureActive() : AnimatePicturePasive();
         if (PictureFormat == pfrGIF && animated)
-            return SaveAnimatedGIF(Stage, FileName, nullptr, GifColorsBit, OptimizeOptions, CustomFileName);
+            return SaveAnimatedGIF(Stage, FileName, nullptr, GifColorsBit, OptimizeOptions, CustomFileName,
+                                   Edges.Matte);
+        if (PictureFormat == pfrWEBP && animated && Edges.AnimatedWebp)
+            return SaveAnimatedWebP(Stage, FileName, Edges, CustomFileName);
 
         // Other formats of an animated stage show the still first frame.
         Bitmap buffer(Width(), Height());
         DrawMeAt(0, 0, buffer, Stage, 0, false, false);
         const TColor background = Stage == stActive ? BackgroundActiveColor() : BackgroundPasiveColor();
         return SaveBitmapAs(buffer, FileName, TPictureFormat(PictureFormat), CustomFileName, background,
-                            Transparent, GifColorsBit, CompressLevel, Quality);
+                            Transparent, GifColorsBit, CompressLevel, Quality, Edges);
     } catch (const std::exception&) {
         return false;
     }
 }
 
 bool TEasyButon::SaveAnimatedGIF(TStage Stage, const QString& TargetFileName, QByteArray* TargetGif,
-                                 int GifColorsBit, int OptimizeOptions, QString& CustomFileName) {
-    const QByteArray& stream = StageFrames(*this, Stage);
-    if (stream.size() < kMinAnimationBytes) return false;
+                                 int GifColorsBit, int OptimizeOptions, QString& CustomFileName,
+                                 TColor Matte) {
     try {
-        const int W = Width(), H = Height();
-        if (W <= 0 || H <= 0 || !IsAcceptableImageSize(W, H)) return false;
+        std::vector<TGifAnimationFrame> frames = RenderAnimationFrames(*this, Stage);
+        if (frames.empty()) return false;
         const TColor background = Stage == stActive ? BackgroundActiveColor() : BackgroundPasiveColor();
         const bool transparent = Transparent();
         const bool loop = Stage == stActive ? AnimateLoopPictureActive() : AnimateLoopPicturePasive();
-
-        TGifDocument source;
-        TGifFrameExtractor extractor;
-        if (!ReadGif(stream, source) || !extractor.AssignGIF(source)) return false;
-        // Every frame becomes a whole button; the rendered frames are held
-        // together for one shared palette, so they get the composer's budget.
-        if (int64_t(extractor.Count()) * W * H > kMaxGifComposePixels) return false;
-        // A second extraction would leave its frames blank; an animation of
-        // blank frames is not a result to hand back as success.
-        if (!extractor.ExtractFrames()) return false;
-
-        std::vector<TGifAnimationFrame> frames(size_t(extractor.Count()));
-        for (int k = 0; k < extractor.Count(); ++k) {
-            TGifAnimationFrame& frame = frames[size_t(k)];
-            frame.Picture = Bitmap(W, H);
-            {
-                // Only the frame's see-through pixels are left out, never a
-                // colour: an opaque pixel that happens to equal the background
-                // is part of the picture. The lock keeps the effects off the
-                // button's background whether or not it ends up transparent.
-                ScopedFrame current(*this, extractor.Frames(k), extractor.SeeThrough(k));
-                ScopedTransparent opaque(SaveData, false);
-                DrawMeAt(0, 0, frame.Picture, Stage, k, true, transparent);
-            }
-            // Delays follow the source image the composed frame shows.
-            const TGifFrame& shown = source.Frames[size_t(extractor.SourceFrame(k))];
-            frame.Delay = shown.HasControl ? shown.Delay : 10;
-        }
-        if (frames.empty() || frames.front().Picture.isEmpty()) return false;
 
         TGifAnimationOptions options;
         options.Reduction = ReductionForColorsBit(GifColorsBit);
@@ -131,8 +154,12 @@ bool TEasyButon::SaveAnimatedGIF(TStage Stage, const QString& TargetFileName, QB
         // Transparency is decided on the first frame: when the background does
         // not show there, no frame is transparent. Only pixels of exactly the
         // background colour ever become see-through.
-        if (transparent && FindColorPosition(frames.front().Picture, background).X >= 0)
+        if (transparent && FindColorPosition(frames.front().Picture, background).X >= 0) {
             options.TransparentColor = background;
+            if (Matte >= 0)
+                for (TGifAnimationFrame& frame : frames)
+                    MatteEdges(frame.Picture, ColorBits(background), Matte);
+        }
         options.Optimize = TGIFOptimizeOptions::fromInt(OptimizeOptions & (ooCrop | ooMerge));
 
         TGifDocument gif;
@@ -143,6 +170,32 @@ bool TEasyButon::SaveAnimatedGIF(TStage Stage, const QString& TargetFileName, QB
         if (!TargetFileName.isEmpty() && !WriteWholeFile(CustomFileName, bytes)) return false;
         if (TargetGif) *TargetGif = bytes;
         return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TEasyButon::SaveAnimatedWebP(TStage Stage, const QString& TargetFileName, const TEdgeSettings& Edges,
+                                  QString& CustomFileName) {
+    try {
+        const std::vector<TGifAnimationFrame> frames = RenderAnimationFrames(*this, Stage);
+        if (frames.empty()) return false;
+        const TColor background = Stage == stActive ? BackgroundActiveColor() : BackgroundPasiveColor();
+        // As for GIF, the first frame decides whether the background is see-through.
+        const TColor seeThrough =
+            Transparent() && FindColorPosition(frames.front().Picture, background).X >= 0
+                ? ColorBits(background)
+                : -1;
+        std::vector<TWebpFrame> webpFrames;
+        webpFrames.reserve(frames.size());
+        for (const TGifAnimationFrame& frame : frames)
+            webpFrames.push_back({EdgeAlpha(frame.Picture, seeThrough), frame.Delay});
+        const bool loop = Stage == stActive ? AnimateLoopPictureActive() : AnimateLoopPicturePasive();
+        QByteArray bytes;
+        if (!WriteAnimatedWebp(webpFrames, {Edges.WebpLossless, Edges.WebpQuality}, loop ? 0 : 1, bytes))
+            return false;
+        CustomFileName = TargetFileName + QStringLiteral(".webp");
+        return WriteWholeFile(CustomFileName, bytes);
     } catch (const std::exception&) {
         return false;
     }

@@ -11,6 +11,8 @@
 
 namespace orvel {
 
+struct TEdgeSettings; // PictureFiles.h
+
 // A caption font: face, size in points, style bits (TFontStyleBit), the
 // character-set number and the colour, kept as raw values so that what a
 // stored template says comes back unchanged when it is written again.
@@ -116,10 +118,20 @@ public:
     // TGIFOptimizeOptions value. False on any failure.
     bool SaveFinalImage(TStage Stage, const QString& FileName, int PictureFormat, int Quality, int CompressLevel,
                         int GifColorsBit, bool Transparent, int OptimizeOptions, QString& CustomFileName);
+    // The same with edge settings (a TEdgeSettings of PictureFiles): matte,
+    // true-alpha PNG, WebP, and an animated WebP for an animated stage when asked.
+    bool SaveFinalImage(TStage Stage, const QString& FileName, int PictureFormat, int Quality,
+                        int CompressLevel, int GifColorsBit, bool Transparent, int OptimizeOptions,
+                        QString& CustomFileName, const TEdgeSettings& Edges);
     // Builds the stage's animation: writes TargetFileName + ".gif" when the name is
-    // not empty, and/or hands the GIF file's bytes to TargetGif when given.
+    // not empty, and/or hands the GIF file's bytes to TargetGif when given. A
+    // Matte of 0 or above re-mixes the rim of every frame with it.
     bool SaveAnimatedGIF(TStage Stage, const QString& TargetFileName, QByteArray* TargetGif, int GifColorsBit,
-                         int OptimizeOptions, QString& CustomFileName);
+                         int OptimizeOptions, QString& CustomFileName, TColor Matte = -1);
+    // The stage's animation as an animated WebP with real alpha on its edges:
+    // writes TargetFileName + ".webp".
+    bool SaveAnimatedWebP(TStage Stage, const QString& TargetFileName, const TEdgeSettings& Edges,
+                          QString& CustomFileName);
     // Fills PreviewAnimatedGif(Stage) with the stage's animation (for QMovie).
     bool PrepareAnimatedPreview(TStage Stage);
     // Keeps FileName as the stage's animation when it is a GIF of more than one frame.

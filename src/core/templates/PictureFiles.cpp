@@ -1,10 +1,13 @@
 #include "PictureFiles.h"
 
+#include "AlphaPng.h"
 #include "ColorReduction.h"
+#include "EdgeAlpha.h"
 #include "GIFFrameExtractor.h"
 #include "GifWriter.h"
 #include "JpegFile.h"
 #include "PngFile.h"
+#include "WebpFile.h"
 #include "base/BmpCodec.h"
 #include "base/BoundedRead.h"
 #include "base/SafeFile.h"
@@ -141,6 +144,8 @@ QString PictureFormatExtension(TPictureFormat format) {
         return QStringLiteral(".jpg");
     case pfrBMP:
         return QStringLiteral(".bmp");
+    case pfrWEBP:
+        return QStringLiteral(".webp");
     }
     return QString();
 }
@@ -198,6 +203,13 @@ bool LoadPictureFile(Bitmap& holder, TColor& TransparentColor, const QString& Fi
 bool SaveBitmapAs(Bitmap& bitmap, const QString& FileName, TPictureFormat PictureFormat,
                   QString& ResultFileName, TColor TransparentColor, bool Transparent, int GifColorsBit,
                   int CompressLevel, int Quality, QString* error) {
+    return SaveBitmapAs(bitmap, FileName, PictureFormat, ResultFileName, TransparentColor, Transparent,
+                        GifColorsBit, CompressLevel, Quality, TEdgeSettings(), error);
+}
+
+bool SaveBitmapAs(Bitmap& bitmap, const QString& FileName, TPictureFormat PictureFormat,
+                  QString& ResultFileName, TColor TransparentColor, bool Transparent, int GifColorsBit,
+                  int CompressLevel, int Quality, const TEdgeSettings& edges, QString* error) {
     // Whatever this call sets, the writer's reduction is as before afterwards.
     ScopedGifColorReduction previous(GifColorReduction());
     try {
@@ -213,14 +225,38 @@ bool SaveBitmapAs(Bitmap& bitmap, const QString& FileName, TPictureFormat Pictur
         }
         QByteArray bytes;
         bool encoded = false;
+        // The see-through colour when it shows at all; the edges are worked out from it.
+        const TColor seeThrough = Transparent && FindColorPosition(bitmap, TransparentColor).X >= 0
+                                      ? ColorBits(TransparentColor)
+                                      : -1;
+        const bool matte = edges.Matte >= 0 && seeThrough >= 0;
         switch (PictureFormat) {
-        case pfrGIF:
+        case pfrGIF: {
             SetGifColorReduction(ReductionForColorsBit(GifColorsBit));
-            encoded = EncodeGif(bitmap, TransparentColor, Transparent, bytes, error);
+            Bitmap matted;
+            if (matte) {
+                matted = bitmap;
+                MatteEdges(matted, seeThrough, edges.Matte);
+            }
+            encoded = EncodeGif(matte ? matted : bitmap, TransparentColor, Transparent, bytes, error);
             break;
+        }
         case PfrPNG:
+            if (edges.PngAlpha == paPalette) {
+                encoded = WritePngPaletteAlpha(EdgeAlpha(bitmap, seeThrough), CompressLevel, bytes, error);
+                break;
+            }
+            if (edges.PngAlpha == paRgba) {
+                encoded = WritePngRgba(EdgeAlpha(bitmap, seeThrough), CompressLevel, bytes, error);
+                break;
+            }
             SetGifColorReduction({grQuantize, 8});
+            if (matte) MatteEdges(bitmap, seeThrough, edges.Matte);
             encoded = EncodePng(bitmap, TransparentColor, Transparent, CompressLevel, bytes, error);
+            break;
+        case pfrWEBP:
+            encoded = WriteWebp(EdgeAlpha(bitmap, seeThrough), {edges.WebpLossless, edges.WebpQuality}, bytes,
+                                error);
             break;
         case pfrJPG:
             encoded = WriteJpeg(bitmap, Quality, bytes, error);

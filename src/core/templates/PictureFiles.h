@@ -8,9 +8,26 @@
 
 namespace orvel {
 
-enum TPictureFormat : uint8_t { pfrGIF = 0, PfrPNG = 1, pfrJPG = 2, pfrBMP = 3 };
+enum TPictureFormat : uint8_t { pfrGIF = 0, PfrPNG = 1, pfrJPG = 2, pfrBMP = 3, pfrWEBP = 4 };
 
-// ".gif", ".png", ".jpg" or ".bmp".
+// How a PNG keeps the see-through area: one transparent colour, or real alpha
+// on its edges in a palette with per-entry alpha or in 32-bit RGBA.
+enum TPngAlpha : uint8_t { paOneBit = 0, paPalette = 1, paRgba = 2 };
+
+// What an export does with the edges of a button. The defaults write what was
+// always written: one-bit transparency of exactly the see-through colour.
+struct TEdgeSettings {
+    TPngAlpha PngAlpha = paOneBit;
+    bool WebpLossless = true;
+    int WebpQuality = 90;      // lossy WebP, 1..100
+    bool AnimatedWebp = false; // WebP of an animated stage: the animation, else its first frame
+    // GIF and one-bit PNG: the rim is re-mixed with this colour (the page
+    // behind the button) instead of the see-through colour; below 0 it stays.
+    TColor Matte = -1;
+    bool operator==(const TEdgeSettings&) const = default;
+};
+
+// ".gif", ".png", ".jpg", ".bmp" or ".webp".
 QString PictureFormatExtension(TPictureFormat format);
 
 // Picture files larger than this are refused before they are read.
@@ -46,6 +63,11 @@ bool LoadPictureFile(Bitmap& holder, TColor& TransparentColor, const QString& Fi
 bool SaveBitmapAs(Bitmap& bitmap, const QString& FileName, TPictureFormat PictureFormat,
                   QString& ResultFileName, TColor TransparentColor, bool Transparent, int GifColorsBit,
                   int CompressLevel, int Quality, QString* error = nullptr);
+// The same with edge settings: a matte for GIF and one-bit PNG, true alpha for
+// PNG, and WebP (lossless or lossy, with alpha from EdgeAlpha when Transparent).
+bool SaveBitmapAs(Bitmap& bitmap, const QString& FileName, TPictureFormat PictureFormat,
+                  QString& ResultFileName, TColor TransparentColor, bool Transparent, int GifColorsBit,
+                  int CompressLevel, int Quality, const TEdgeSettings& edges, QString* error = nullptr);
 
 // The first pixel of exactly `color`, scanning column by column from the left
 // and each column from the top; (-1, -1) when there is none.

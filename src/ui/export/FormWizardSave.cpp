@@ -31,8 +31,14 @@ namespace {
 
 const char* const kPageCaptions[] = {" Picture specification ", " What do you wish to create? ",
                                      " HTML parameters ", "Javascript Properties", " Target directory "};
-const char* const kFormatCaptions[] = {"Gif specification", "Png specification", "Jpeg specification"};
-const char* const kExtensionLabels[] = {".Gif", ".Png", ".jpeg", ".Bmp"};
+const char* const kFormatCaptions[] = {"Gif specification", "Png specification", "Jpeg specification", "",
+                                       "WebP specification"};
+const char* const kExtensionLabels[] = {".Gif", ".Png", ".jpeg", ".Bmp", ".webp"};
+
+// The settings page of each format; BMP has none.
+int FormatPageIndex(int format) {
+    return format == pfrWEBP ? 3 : format;
+}
 
 } // namespace
 
@@ -64,7 +70,7 @@ void TFormWizardSave::ShowPageCaption() {
     };
     PageTab->setText(shown(kPageCaptions[FActivePage]));
     const int format = RGFormat->checkedId();
-    if (format >= 0 && format < 3) FormatTab->setText(shown(kFormatCaptions[format]));
+    if (format >= 0 && format != pfrBMP && format <= pfrWEBP) FormatTab->setText(shown(kFormatCaptions[format]));
 }
 
 void TFormWizardSave::Next() {
@@ -134,12 +140,32 @@ void TFormWizardSave::EnableDisableControls() {
 
     ChBCropFrames->setEnabled(CanBeAnimated);
     CHBMergeColor->setEnabled(CanBeAnimated);
+    CHBAnimatedWebp->setEnabled(CanBeAnimated);
+    TBQWebp->setEnabled(RBWebpLossy->isChecked());
 
     const int format = std::max(RGFormat->checkedId(), 0);
     PGFormat->setVisible(format != pfrBMP);
-    if (format != pfrBMP) FormatPages->setCurrentIndex(format);
+    if (format != pfrBMP) FormatPages->setCurrentIndex(FormatPageIndex(format));
+    ShowMatte(request);
     LBExtension->setText(QString::fromUtf8(kExtensionLabels[format]));
     ShowPageCaption();
+}
+
+void TFormWizardSave::ShowMatte(const TExportRequest& request) {
+    // Only formats with one see-through colour blend their edges with a matte.
+    const bool oneBit = request.Image.Format == pfrGIF ||
+                        (request.Image.Format == PfrPNG && request.Image.Edges.PngAlpha == paOneBit);
+    PNMatte->setVisible(oneBit);
+    const TColor matte = EffectiveEdges(request.Image, request.What == wcImagesOnly ? nullptr : request.Layer).Matte;
+    if (matte < 0) {
+        SBMatteColor->setText(Translate(QStringLiteral("None")));
+        SBMatteColor->setStyleSheet(QString());
+        return;
+    }
+    const QColor shown(GetRValue(matte), GetGValue(matte), GetBValue(matte));
+    SBMatteColor->setText(shown.name());
+    SBMatteColor->setStyleSheet(QStringLiteral("background: %1; color: %2;")
+                                    .arg(shown.name(), qGray(shown.rgb()) < 128 ? "white" : "black"));
 }
 
 void TFormWizardSave::JscriptLayerChanged() {
@@ -166,6 +192,12 @@ TExportRequest TFormWizardSave::Request() const {
     request.Image.CompressLevel = TBCompressLevel->value();
     request.Image.GifColorsBit = RGColorReduction->checkedId() + 3;
     request.Image.OptimizeOptions = OptimizeOptions;
+    request.Image.Edges.PngAlpha = TPngAlpha(std::max(RGPngAlpha->checkedId(), 0));
+    request.Image.Edges.WebpLossless = RBWebpLossless->isChecked();
+    request.Image.Edges.WebpQuality = TBQWebp->value();
+    request.Image.Edges.AnimatedWebp = CHBAnimatedWebp->isChecked();
+    request.Image.MatteFromTemplate = CHBMatteFromTemplate->isChecked();
+    request.Image.Edges.Matte = MatteColor;
     request.What = TWhatCreate(std::max(RGWhatCreate->checkedId(), 0));
     request.PageName = HTmlFileName->text();
     request.ScriptName = EDJsName->text();

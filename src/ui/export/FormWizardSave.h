@@ -92,6 +92,17 @@ public:
     QLabel* LBJpeqQ;
     QSlider* TBCompressLevel;
     QLabel* LBCompressLevel;
+    QButtonGroup* RGPngAlpha; // ids: TPngAlpha
+    QRadioButton* RBWebpLossless;
+    QRadioButton* RBWebpLossy;
+    QSlider* TBQWebp;
+    QLabel* LBWebpQ;
+    QCheckBox* CHBAnimatedWebp;
+    // The matte of GIF and one-bit PNG edges: the menu template's, or one of the user's.
+    QWidget* PNMatte;
+    QCheckBox* CHBMatteFromTemplate;
+    QPushButton* SBMatteColor;
+    TColor MatteColor = clWhite; // the user's own matte
     QLineEdit* EDPictureName;
     QLabel* LBExtension;
     QButtonGroup* RGWhatCreate;
@@ -117,6 +128,9 @@ private:
     QWidget* MakeJavascriptPage();
     QWidget* MakeTargetPage();
     void ShowPageCaption();
+    QWidget* MakeWebpSettings(QWidget* parent);
+    QWidget* MakeMatteRow(QWidget* parent);
+    void ShowMatte(const TExportRequest& request);
     void ReportOutcome(const TExportOutcome& outcome);
 
     TWindowTranslator* FTranslator;

@@ -11,6 +11,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -115,8 +116,8 @@ QWidget* TFormWizardSave::MakePictureSpecPage() {
     auto* formatGroup = new QGroupBox(QStringLiteral(" Picture file format "), page);
     RGFormat = new QButtonGroup(this);
     auto* formats = new QVBoxLayout(formatGroup);
-    const char* names[] = {"Gif (recommended)", "Png", "Jpeg", "Bmp"};
-    for (int i = 0; i < 4; ++i) {
+    const char* names[] = {"Gif (recommended)", "Png", "Jpeg", "Bmp", "WebP"};
+    for (int i = 0; i < 5; ++i) {
         auto* radio = new QRadioButton(QString::fromUtf8(names[i]), formatGroup);
         RGFormat->addButton(radio, i);
         formats->addWidget(radio);
@@ -155,10 +156,23 @@ QWidget* TFormWizardSave::MakePictureSpecPage() {
     auto* png = new QWidget(FormatPages);
     TBCompressLevel = MakeSlider(png, 0, 9, 7);
     LBCompressLevel = new QLabel(QStringLiteral("7"), png);
+    auto* edges = new QGroupBox(QStringLiteral(" Transparent edges "), png);
+    RGPngAlpha = new QButtonGroup(this);
+    auto* edgesLayout = new QVBoxLayout(edges);
+    const char* alphaNames[] = {"One see-through colour", "Real alpha in a palette (smaller)",
+                                "Real alpha, 32-bit RGBA"};
+    for (int i = 0; i < 3; ++i) {
+        auto* radio = new QRadioButton(QString::fromUtf8(alphaNames[i]), edges);
+        radio->setObjectName(QStringLiteral("RBPngAlpha%1").arg(i));
+        RGPngAlpha->addButton(radio, i);
+        edgesLayout->addWidget(radio);
+    }
+    RGPngAlpha->button(paOneBit)->setChecked(true);
     auto* pngLayout = new QGridLayout(png);
     pngLayout->addWidget(new QLabel(QStringLiteral("Compression level:"), png), 0, 0);
     pngLayout->addWidget(LBCompressLevel, 0, 1);
     pngLayout->addWidget(TBCompressLevel, 1, 0, 1, 2);
+    pngLayout->addWidget(edges, 0, 2, 3, 1);
     pngLayout->setRowStretch(2, 1);
 
     auto* jpeg = new QWidget(FormatPages);
@@ -170,10 +184,11 @@ QWidget* TFormWizardSave::MakePictureSpecPage() {
     jpegLayout->addWidget(TBQJpeg, 1, 0, 1, 2);
     jpegLayout->setRowStretch(2, 1);
 
-    // Indexed by picture format: GIF, PNG, JPEG.
+    // Indexed by picture format: GIF, PNG, JPEG, then WebP (BMP has no settings).
     FormatPages->addWidget(gif);
     FormatPages->addWidget(png);
     FormatPages->addWidget(jpeg);
+    FormatPages->addWidget(MakeWebpSettings(FormatPages));
     auto* formatLayout = new QVBoxLayout(PGFormat);
     formatLayout->setContentsMargins(0, 0, 0, 0);
     formatLayout->setSpacing(0);
@@ -189,10 +204,12 @@ QWidget* TFormWizardSave::MakePictureSpecPage() {
     top->addWidget(PGFormat, 1);
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
+    layout->addWidget(MakeMatteRow(page));
     layout->addLayout(NameRow(page, "Picture prefix name:", EDPictureName, LBExtension));
     layout->addStretch();
 
     connect(RGFormat, &QButtonGroup::idClicked, this, [this] { EnableDisableControls(); });
+    connect(RGPngAlpha, &QButtonGroup::idClicked, this, [this] { EnableDisableControls(); });
     connect(EDPictureName, &QLineEdit::textChanged, this, [this] { EnableDisableControls(); });
     connect(TBQJpeg, &QSlider::valueChanged, this,
             [this](int v) { LBJpeqQ->setText(QString::number(v) + '%'); });
@@ -203,6 +220,58 @@ QWidget* TFormWizardSave::MakePictureSpecPage() {
         OptimizeOptions = on ? OptimizeOptions | ooMerge : OptimizeOptions & ~ooMerge;
     });
     return page;
+}
+
+QWidget* TFormWizardSave::MakeWebpSettings(QWidget* parent) {
+    auto* webp = new QWidget(parent);
+    RBWebpLossless = new QRadioButton(QStringLiteral("Lossless"), webp);
+    RBWebpLossy = new QRadioButton(QStringLiteral("Lossy"), webp);
+    RBWebpLossless->setObjectName(QStringLiteral("RBWebpLossless"));
+    RBWebpLossy->setObjectName(QStringLiteral("RBWebpLossy"));
+    RBWebpLossless->setChecked(true);
+    TBQWebp = MakeSlider(webp, 1, 100, 90);
+    LBWebpQ = new QLabel(QStringLiteral("90%"), webp);
+    CHBAnimatedWebp = new QCheckBox(QStringLiteral("Animated WebP for animated pictures"), webp);
+    CHBAnimatedWebp->setObjectName(QStringLiteral("CHBAnimatedWebp"));
+    auto* layout = new QGridLayout(webp);
+    layout->addWidget(RBWebpLossless, 0, 0, 1, 2);
+    layout->addWidget(RBWebpLossy, 1, 0, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Quality:"), webp), 2, 0);
+    layout->addWidget(LBWebpQ, 2, 1);
+    layout->addWidget(TBQWebp, 3, 0, 1, 2);
+    layout->addWidget(CHBAnimatedWebp, 4, 0, 1, 2);
+    layout->setRowStretch(5, 1);
+    connect(TBQWebp, &QSlider::valueChanged, this, [this](int v) { LBWebpQ->setText(QString::number(v) + '%'); });
+    connect(RBWebpLossy, &QRadioButton::toggled, this, [this] { EnableDisableControls(); });
+    return webp;
+}
+
+QWidget* TFormWizardSave::MakeMatteRow(QWidget* parent) {
+    PNMatte = new QWidget(parent);
+    CHBMatteFromTemplate = new QCheckBox(QStringLiteral("Matte from the menu template"), PNMatte);
+    CHBMatteFromTemplate->setObjectName(QStringLiteral("CHBMatteFromTemplate"));
+    CHBMatteFromTemplate->setChecked(true);
+    SBMatteColor = new QPushButton(PNMatte);
+    SBMatteColor->setObjectName(QStringLiteral("SBMatteColor"));
+    SBMatteColor->setMinimumWidth(90);
+    auto* row = new QHBoxLayout(PNMatte);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new QLabel(QStringLiteral("Edge matte:"), PNMatte));
+    row->addWidget(SBMatteColor);
+    row->addWidget(CHBMatteFromTemplate);
+    row->addStretch();
+    connect(CHBMatteFromTemplate, &QCheckBox::toggled, this, [this] { EnableDisableControls(); });
+    connect(SBMatteColor, &QPushButton::clicked, this, [this] {
+        QColorDialog dialog(QColor(GetRValue(MatteColor), GetGValue(MatteColor), GetBValue(MatteColor)), this);
+        dialog.setOption(QColorDialog::DontUseNativeDialog);
+        if (dialog.exec() != QDialog::Accepted) return;
+        const QColor chosen = dialog.selectedColor();
+        MatteColor = RGB(chosen.red(), chosen.green(), chosen.blue());
+        // A colour of one's own stands instead of the template's.
+        CHBMatteFromTemplate->setChecked(false);
+        EnableDisableControls();
+    });
+    return PNMatte;
 }
 
 QWidget* TFormWizardSave::MakeWhatCreatePage() {

@@ -22,7 +22,7 @@ namespace {
 
 const QStringList kPictureFilters = {QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
                                      QStringLiteral("*.bmp"), QStringLiteral("*.gif"),
-                                     QStringLiteral("*.png")};
+                                     QStringLiteral("*.png"), QStringLiteral("*.webp")};
 
 } // namespace
 

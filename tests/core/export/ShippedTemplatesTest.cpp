@@ -53,6 +53,8 @@ TEST(ShippedTemplates, ListedTemplatesAreCompleteAndFillable) {
             EXPECT_FALSE(layer->Description.isEmpty());
             EXPECT_FALSE(QImage(TemplatePath(folder, layer->SampleIMGName)).isNull());
             ExpectFillable(file, *layer);
+            // The matte is one of its colour attributes, with the template's default.
+            EXPECT_GE(layer->MatteColor(), 0) << layer->MatteAttribute.toStdString();
             if (!layer->IncludeDir.isEmpty()) {
                 supportFolder = true;
                 EXPECT_TRUE(QFileInfo(layer->IncludeDir).isDir());
@@ -78,6 +80,7 @@ TEST(ShippedTemplates, ListedTemplatesAreCompleteAndFillable) {
     for (const QString& script : {kVerticalScriptTemplate, kHorizontalScriptTemplate}) {
         const auto layer = LoadScriptLayer(folder, script);
         ExpectFillable(TemplatePath(folder, script), *layer);
+        EXPECT_GE(layer->MatteColor(), 0) << script.toStdString();
         const QString js = out.filePath(QStringLiteral("mainmenu.js"));
         ASSERT_TRUE(ProcessHtmlTemplate(js, QStringLiteral("p_b"), QStringLiteral("a_b"),
                                         QStringLiteral(".gif"), 6, TemplatePath(folder, script),
