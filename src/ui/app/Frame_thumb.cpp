@@ -61,6 +61,11 @@ TThumb::~TThumb() {
 
 void TThumb::SetTemplate(TEasyButon* templ) {
     FTemplate = templ;
+    // Animations prepared for the template shown before must not play for this one
+    // (the movie reads the prepared bytes, so it stops first).
+    StopMovie();
+    FAnimationPrepared = {false, false};
+    FAnimation = {};
     if (!templ) return;
     try {
         const QDateTime updated = DateTimeFromTDateTime(templ->TimeUpdated());

@@ -58,7 +58,9 @@ TFWizard::TFWizard(QWidget* parent)
 
     BuildPages();
     BuildPreview();
+    BuildHistoryActions();
     BuildBottomBar();
+    TakeUndoKeysFromFields();
     PG->setCurrentIndex(pgButtonMaterial);
     SetControls();
 }
@@ -109,6 +111,7 @@ void TFWizard::PrepareOpening(TModeWizard mode) {
 
 void TFWizard::ShowModal() {
     SetControls();
+    StartHistory();
     exec();
 }
 
@@ -316,6 +319,7 @@ void TFWizard::BaseBitmapChanged(QWidget* frame) {
     color->Contrast = 128;
     SetControls();
     RunTimerDrawPreview();
+    NoteChange(QStringLiteral("material"));
 }
 
 void TFWizard::TextParametersChanged(QWidget* frame) {
@@ -339,6 +343,7 @@ void TFWizard::TextParametersChanged(QWidget* frame) {
     SetPreviewStage(stage);
     SetControls();
     RunTimerDrawPreview();
+    NoteChange(QStringLiteral("text"));
 }
 
 void TFWizard::ColorParametersChanged(QWidget* frame) {
@@ -362,6 +367,7 @@ void TFWizard::ColorParametersChanged(QWidget* frame) {
     SetPreviewStage(stage);
     SetControls();
     RunTimerDrawPreview();
+    NoteChange(QStringLiteral("color"));
 }
 
 void TFWizard::PictureParametersChanged(QWidget* frame) {
@@ -399,6 +405,7 @@ void TFWizard::PictureParametersChanged(QWidget* frame) {
     SetPreviewStage(stage);
     SetControls();
     RunTimerDrawPreview();
+    NoteChange(QStringLiteral("picture"));
 }
 
 void TFWizard::SizeParametersChanged() {
@@ -414,6 +421,7 @@ void TFWizard::SizeParametersChanged() {
     SetControls();
     NedRepaintPasiveStage = NedRepaintActiveStage = true;
     RunTimerDrawPreview();
+    NoteChange(QStringLiteral("size"));
 }
 
 void TFWizard::LinkChanged() {
@@ -423,6 +431,7 @@ void TFWizard::LinkChanged() {
     const int item = RGTargetURL->checkedId();
     t.SetTargetURL(item >= 0 && item < 4 ? QString::fromLatin1(kTargetValues[item]) : EDTargetURL->text());
     SetControls();
+    NoteChange(QStringLiteral("link"));
 }
 
 // ---------------------------------------------------------------- enabling

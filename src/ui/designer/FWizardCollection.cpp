@@ -228,6 +228,7 @@ void TFWizard::RefreshCollectionCaptions() {
 }
 
 void TFWizard::InsertToCollection() {
+    THistoryStep step(*this, QStringLiteral("collection"));
     const int n = MenuButtonList.Count();
     if (n > 0 && !LastSelectedThumb) return;
     PG->setCurrentIndex(pgMenu);
@@ -247,6 +248,7 @@ void TFWizard::InsertToCollection() {
 }
 
 void TFWizard::ReplaceInCollection() {
+    THistoryStep step(*this, QStringLiteral("collection"));
     const int s = SelectedCollectionIndex();
     if (!LastSelectedThumb || s >= MenuButtonList.Count()) return;
     PG->setCurrentIndex(pgMenu);
@@ -269,6 +271,7 @@ void TFWizard::ApplyToAllClick() {
 }
 
 void TFWizard::ApplyStyleToAll(bool includeIcon) {
+    THistoryStep step(*this, QStringLiteral("collection"));
     WhileDisabled(this, [this, includeIcon] {
         // The buttons keep what makes each one itself; the look is the designer's.
         std::vector<std::unique_ptr<TEasyButon>> kept;
@@ -286,6 +289,7 @@ void TFWizard::ApplyStyleToAll(bool includeIcon) {
 }
 
 void TFWizard::EditCollectionButton() {
+    THistoryStep step(*this, QStringLiteral("collection"));
     const int s = SelectedCollectionIndex();
     if (!LastSelectedThumb || s >= MenuButtonList.Count()) return;
     try {
@@ -301,6 +305,7 @@ void TFWizard::EditCollectionButton() {
 }
 
 void TFWizard::RemoveFromCollection() {
+    THistoryStep step(*this, QStringLiteral("collection"));
     const int s = SelectedCollectionIndex();
     if (!LastSelectedThumb || s >= MenuButtonList.Count()) return;
     MenuButtonList.DeleteTemplateByIndex(s);
@@ -308,6 +313,7 @@ void TFWizard::RemoveFromCollection() {
 }
 
 void TFWizard::RemoveAllClick() {
+    THistoryStep step(*this, QStringLiteral("collection"));
     if (Messages().askYesNo(Translate(QStringLiteral("Remove all buttons from collection?")),
                             Translate(QStringLiteral("Are You sure remove all buttons from collection?"))) ==
         UserMessages::Answer::Yes)
@@ -315,6 +321,7 @@ void TFWizard::RemoveAllClick() {
 }
 
 void TFWizard::MoveInCollection(int step) {
+    THistoryStep step(*this, QStringLiteral("collection"));
     const int s = SelectedCollectionIndex();
     const int other = s + step;
     if (!LastSelectedThumb || s >= MenuButtonList.Count() || other < 0 || other >= MenuButtonList.Count())
@@ -335,6 +342,7 @@ void TFWizard::MoveInCollection(int step) {
 }
 
 void TFWizard::QuickChange(TQuickChange what) {
+    THistoryStep step(*this, QStringLiteral("collection"));
     const int s = SelectedCollectionIndex();
     if (!LastSelectedThumb || s >= MenuButtonList.Count()) return;
     QString caption = QStringLiteral("Quick change text or URL");

@@ -21,6 +21,7 @@
 namespace orvel::ui {
 
 bool TFWizard::eventFilter(QObject* watched, QEvent* event) {
+    if (FilterUndoKeys(event)) return true;
     // The preview stays centred when the panel changes size; nothing is drawn again.
     if (watched == PanelFinalPreview && event->type() == QEvent::Resize && FTemplateButton) {
         const int w = std::max(0, FTemplateButton->Width()), h = std::max(0, FTemplateButton->Height());
@@ -43,6 +44,7 @@ void TFWizard::LoadBaseMaterialClick() {
 }
 
 void TFWizard::AfterBaseMaterialLoaded() {
+    THistoryStep step(*this, QStringLiteral("material"));
     if (FRBaseBitmapPasive->Canceled) return;
     TEasyButon& t = *FTemplateButton;
     const Bitmap& image = FRBaseBitmapPasive->Image();
@@ -69,6 +71,7 @@ void TFWizard::LoadActiveMaterialClick() {
 }
 
 void TFWizard::AfterActiveMaterialLoaded() {
+    THistoryStep step(*this, QStringLiteral("material"));
     if (FRBaseBitmapActive->Canceled) return;
     TEasyButon& t = *FTemplateButton;
     const Bitmap& base = FRBaseBitmapPasive->Image();
@@ -98,9 +101,11 @@ void TFWizard::CutLinesChanged(int rightCopyPixels, int topCopyPixels) {
     FTemplateButton->SetTopCopyPixels(topCopyPixels);
     // A drag does not redraw the preview; the limits and the label follow.
     SetControls();
+    NoteChange(QStringLiteral("cut"));
 }
 
 void TFWizard::PixelBugClick() {
+    THistoryStep step(*this, QStringLiteral("material"));
     Bitmap image = FRBaseBitmapActive->Image();
     const TColor transparent = FRBaseBitmapActive->SourceBmpTRColor;
     image.setPixel(image.width() - 1, 0, transparent);
@@ -109,6 +114,7 @@ void TFWizard::PixelBugClick() {
 }
 
 void TFWizard::CopyTextToActive() {
+    THistoryStep step(*this, QString());
     TEasyButon& t = *FTemplateButton;
     t.SetFontWidthActive(t.FontWidthPasive());
     t.SetFontHeightActive(t.FontHeightPasive());
@@ -118,6 +124,7 @@ void TFWizard::CopyTextToActive() {
 }
 
 void TFWizard::CopyTextToPasive() {
+    THistoryStep step(*this, QString());
     TEasyButon& t = *FTemplateButton;
     t.SetFontWidthPasive(t.FontWidthActive());
     t.SetFontHeightPasive(t.FontHeightActive());
@@ -137,6 +144,7 @@ void TFWizard::SameTextEdited(TFRText* edited) {
 }
 
 void TFWizard::AdvancedFontClick(TStage stage) {
+    THistoryStep step(*this, QString());
     TEasyButon& t = *FTemplateButton;
     TFormFontExt& dialog = *FormFontExt;
     dialog.SourceFont = t.Font(stage);
@@ -160,6 +168,7 @@ void TFWizard::AdvancedFontClick(TStage stage) {
 }
 
 void TFWizard::PictureLoaded(TFRPicture* frame) {
+    THistoryStep step(*this, QStringLiteral("picture"));
     const TStage stage = frame == FRPictureActive ? stActive : stPasive;
     (stage == stPasive ? NedRepaintPasiveStage : NedRepaintActiveStage) = true;
     FTemplateButton->StoreGIFFileToStream(frame->LoadedFile, stage);
@@ -179,6 +188,7 @@ static void CopyAnimation(TEasyButon& t, TStage from, TStage to) {
 }
 
 void TFWizard::CopyPictureToActive() {
+    THistoryStep step(*this, QString());
     FRPictureActive->CopyFrom(*FRPicturePasive);
     FRPictureActive->RefreshAll();
     FRPictureActive->SetControls();
@@ -190,6 +200,7 @@ void TFWizard::CopyPictureToActive() {
 }
 
 void TFWizard::CopyPictureToPasive() {
+    THistoryStep step(*this, QString());
     FRPicturePasive->CopyFrom(*FRPictureActive);
     FRPicturePasive->RefreshAll();
     FRPicturePasive->SetControls();
@@ -200,7 +211,13 @@ void TFWizard::CopyPictureToPasive() {
     }
 }
 
-void TFWizard::CopyColorToActive() { FRColorActive->CopyFrom(*FRColorPasive); }
-void TFWizard::CopyColorToPasive() { FRColorPasive->CopyFrom(*FRColorActive); }
+void TFWizard::CopyColorToActive() {
+    THistoryStep step(*this, QString());
+    FRColorActive->CopyFrom(*FRColorPasive);
+}
+void TFWizard::CopyColorToPasive() {
+    THistoryStep step(*this, QString());
+    FRColorPasive->CopyFrom(*FRColorActive);
+}
 
 } // namespace orvel::ui

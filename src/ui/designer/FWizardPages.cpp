@@ -108,6 +108,7 @@ void TFWizard::BuildPages() {
     resizeGrid->setColumnStretch(1, 1);
     connect(RGresizeType, &QButtonGroup::idClicked, this, [this](int id) {
         if (LockOnChangeControls) return;
+        THistoryStep step(*this, QString());
         FTemplateButton->SetResizeStyle(TResizeStyle(id));
         SizeParametersChanged();
         SetControls();
@@ -115,6 +116,7 @@ void TFWizard::BuildPages() {
     connect(RGResizeConnstraints, &QButtonGroup::idClicked, this, [this](int id) {
         if (LockOnChangeControls) return;
         FTemplateButton->SetResizeConstraints(TResizeConstraints(id));
+        THistoryStep step(*this, QString());
         if (id != rcBoth && CHBAspectRatio->isChecked()) CHBAspectRatio->click();
         SetControls();
     });
@@ -350,6 +352,9 @@ void TFWizard::BuildBottomBar() {
     column->addLayout(previewRow);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(SBClose);
+    bottom->addSpacing(12);
+    bottom->addWidget(SBUndo);
+    bottom->addWidget(SBRedo);
     bottom->addStretch();
     bottom->addWidget(SBPreview);
     bottom->addWidget(SBSaveToPackage);
