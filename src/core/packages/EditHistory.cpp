@@ -90,6 +90,7 @@ bool TEditHistory::Record(TDesignerState now, const QString& kind) {
     if (now.Collection && FCurrent.Collection && now.SameCollection(FCurrent)) now.Collection = FCurrent.Collection;
     if (now == FCurrent) {
         FCurrent.Selected = now.Selected;
+        FCurrent.Stage = now.Stage;
         return false;
     }
     const Clock::time_point time = Now();

@@ -36,6 +36,7 @@ struct TDesignerState {
     TRecordPtr Button;
     std::shared_ptr<const std::vector<TRecordPtr>> Collection;
     int Selected = -1;
+    int Stage = 0; // the preview stage shown in this state; no part of the comparison
 
     static TDesignerState Of(const TEasyButon& button, const TPackage& collection, int selected);
     // The button changed; the collection is the one `base` holds.
@@ -72,6 +73,8 @@ public:
     const TDesignerState& Undo();
     const TDesignerState& Redo();
     const TDesignerState& Current() const { return FCurrent; }
+    // The preview now shows `stage`: what undoing back to this state shows again.
+    void SetShownStage(int stage) { FCurrent.Stage = stage; }
 
     // Tests replace the clock to make bursts without waiting.
     std::function<Clock::time_point()> Now = [] { return Clock::now(); };

@@ -299,6 +299,12 @@ void TFWizard::SetPreviewStage(TStage stage) {
     PHeaderPreview->setText(TranslatedTxtYourFinalButton + QStringLiteral(" - ") + RGPrevStage->button(int(stage))->text());
 }
 
+void TFWizard::ShowStageByUser(TStage stage) {
+    SetPreviewStage(stage);
+    // Undoing back to the present state shows this stage again.
+    FHistory.SetShownStage(int(stage));
+}
+
 TStage TFWizard::PreviewStage() const { return RGPrevStage->checkedId() == 1 ? stActive : stPasive; }
 
 void TFWizard::BaseBitmapChanged(QWidget* frame) {
@@ -537,7 +543,7 @@ void TFWizard::LeavePoll() {
     if (p.x() < r.left() || p.x() > r.left() + r.width() || p.y() < r.top() || p.y() > r.top() + r.height()) {
         EnterToPreviewImage = false;
         TimerLeavePreview->stop();
-        SetPreviewStage(PreviewStage() == stPasive ? stActive : stPasive);
+        ShowStageByUser(PreviewStage() == stPasive ? stActive : stPasive);
     }
 }
 

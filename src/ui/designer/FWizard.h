@@ -99,6 +99,7 @@ public:
     bool IsActiveMaterialLoaded() const;
     TStage PreviewStage() const;
     void SetPreviewStage(TStage stage); // a stage switch: redraws the preview and the header
+    void ShowStageByUser(TStage stage); // the same when the user flips the stage (no change of the button)
 
     void BaseBitmapChanged(QWidget* frame);
     void TextParametersChanged(QWidget* frame);

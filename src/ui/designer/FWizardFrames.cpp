@@ -39,12 +39,13 @@ static void CenterCutLines(TEasyButon& t, TCutLineEditor* editor, const Bitmap& 
 }
 
 void TFWizard::LoadBaseMaterialClick() {
+    THistoryStep asOneStep(*this, QStringLiteral("material"));
     FRBaseBitmapPasive->SBloadBaseBitmapClick();
     AfterBaseMaterialLoaded();
 }
 
 void TFWizard::AfterBaseMaterialLoaded() {
-    THistoryStep step(*this, QStringLiteral("material"));
+    THistoryStep asOneStep(*this, QStringLiteral("material"));
     if (FRBaseBitmapPasive->Canceled) return;
     TEasyButon& t = *FTemplateButton;
     const Bitmap& image = FRBaseBitmapPasive->Image();
@@ -66,12 +67,13 @@ void TFWizard::AfterBaseMaterialLoaded() {
 }
 
 void TFWizard::LoadActiveMaterialClick() {
+    THistoryStep asOneStep(*this, QStringLiteral("material"));
     FRBaseBitmapActive->SBloadBaseBitmapClick();
     AfterActiveMaterialLoaded();
 }
 
 void TFWizard::AfterActiveMaterialLoaded() {
-    THistoryStep step(*this, QStringLiteral("material"));
+    THistoryStep asOneStep(*this, QStringLiteral("material"));
     if (FRBaseBitmapActive->Canceled) return;
     TEasyButon& t = *FTemplateButton;
     const Bitmap& base = FRBaseBitmapPasive->Image();
@@ -105,7 +107,7 @@ void TFWizard::CutLinesChanged(int rightCopyPixels, int topCopyPixels) {
 }
 
 void TFWizard::PixelBugClick() {
-    THistoryStep step(*this, QStringLiteral("material"));
+    THistoryStep asOneStep(*this, QStringLiteral("material"));
     Bitmap image = FRBaseBitmapActive->Image();
     const TColor transparent = FRBaseBitmapActive->SourceBmpTRColor;
     image.setPixel(image.width() - 1, 0, transparent);
@@ -114,7 +116,7 @@ void TFWizard::PixelBugClick() {
 }
 
 void TFWizard::CopyTextToActive() {
-    THistoryStep step(*this, QString());
+    THistoryStep asOneStep(*this, QString());
     TEasyButon& t = *FTemplateButton;
     t.SetFontWidthActive(t.FontWidthPasive());
     t.SetFontHeightActive(t.FontHeightPasive());
@@ -124,7 +126,7 @@ void TFWizard::CopyTextToActive() {
 }
 
 void TFWizard::CopyTextToPasive() {
-    THistoryStep step(*this, QString());
+    THistoryStep asOneStep(*this, QString());
     TEasyButon& t = *FTemplateButton;
     t.SetFontWidthPasive(t.FontWidthActive());
     t.SetFontHeightPasive(t.FontHeightActive());
@@ -141,10 +143,11 @@ void TFWizard::SameTextEdited(TFRText* edited) {
     other->SetText(edited->Text());
     NedRepaintPasiveStage = NedRepaintActiveStage = true;
     SetPreviewStage(stage);
+    FHistory.SetShownStage(int(stage)); // the copy's change showed the other stage for a moment
 }
 
 void TFWizard::AdvancedFontClick(TStage stage) {
-    THistoryStep step(*this, QString());
+    THistoryStep asOneStep(*this, QString());
     TEasyButon& t = *FTemplateButton;
     TFormFontExt& dialog = *FormFontExt;
     dialog.SourceFont = t.Font(stage);
@@ -168,7 +171,7 @@ void TFWizard::AdvancedFontClick(TStage stage) {
 }
 
 void TFWizard::PictureLoaded(TFRPicture* frame) {
-    THistoryStep step(*this, QStringLiteral("picture"));
+    THistoryStep asOneStep(*this, QStringLiteral("picture"));
     const TStage stage = frame == FRPictureActive ? stActive : stPasive;
     (stage == stPasive ? NedRepaintPasiveStage : NedRepaintActiveStage) = true;
     FTemplateButton->StoreGIFFileToStream(frame->LoadedFile, stage);
@@ -188,7 +191,7 @@ static void CopyAnimation(TEasyButon& t, TStage from, TStage to) {
 }
 
 void TFWizard::CopyPictureToActive() {
-    THistoryStep step(*this, QString());
+    THistoryStep asOneStep(*this, QString());
     FRPictureActive->CopyFrom(*FRPicturePasive);
     FRPictureActive->RefreshAll();
     FRPictureActive->SetControls();
@@ -200,7 +203,7 @@ void TFWizard::CopyPictureToActive() {
 }
 
 void TFWizard::CopyPictureToPasive() {
-    THistoryStep step(*this, QString());
+    THistoryStep asOneStep(*this, QString());
     FRPicturePasive->CopyFrom(*FRPictureActive);
     FRPicturePasive->RefreshAll();
     FRPicturePasive->SetControls();
@@ -212,11 +215,11 @@ void TFWizard::CopyPictureToPasive() {
 }
 
 void TFWizard::CopyColorToActive() {
-    THistoryStep step(*this, QString());
+    THistoryStep asOneStep(*this, QString());
     FRColorActive->CopyFrom(*FRColorPasive);
 }
 void TFWizard::CopyColorToPasive() {
-    THistoryStep step(*this, QString());
+    THistoryStep asOneStep(*this, QString());
     FRColorPasive->CopyFrom(*FRColorActive);
 }
 

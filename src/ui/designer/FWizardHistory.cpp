@@ -7,16 +7,22 @@
 
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace orvel::ui {
 
 namespace {
+
+bool IsTypingField(QWidget* w) {
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w);
+}
 
 bool IsUndoOrRedoKey(QKeyEvent* key) {
     const QKeyCombination pressed = key->keyCombination();
@@ -71,18 +77,23 @@ void TFWizard::BuildHistoryActions() {
 // Text fields keep their own undo of a few letters to themselves; here the
 // keys go to the designer's history, which knows every change.
 void TFWizard::TakeUndoKeysFromFields() {
-    for (QWidget* field : findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field) ||
-            qobject_cast<QAbstractSpinBox*>(field))
-            field->installEventFilter(this);
-    }
+    for (QWidget* field : findChildren<QWidget*>())
+        if (IsTypingField(field)) field->installEventFilter(this);
 }
 
 bool TFWizard::FilterUndoKeys(QEvent* event) {
-    if (event->type() != QEvent::ShortcutOverride) return false;
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (!IsUndoOrRedoKey(key)) return false;
-    key->ignore(); // not the field's: the window's shortcut takes it
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Claimed, so the press comes to the field, and from it here.
+        event->accept();
+        return true;
+    }
+    if (key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Z))
+        Undo();
+    else
+        Redo();
     return true;
 }
 
@@ -93,9 +104,11 @@ void TFWizard::contextMenuEvent(QContextMenuEvent* event) {
 
 TDesignerState TFWizard::CurrentState(bool collectionChanged) const {
     const int selected = SelectedCollectionIndex();
-    if (collectionChanged || !FHistory.Current().Collection)
-        return TDesignerState::Of(*FTemplateButton, MenuButtonList, selected);
-    return TDesignerState::Of(*FTemplateButton, FHistory.Current(), selected);
+    TDesignerState state = collectionChanged || !FHistory.Current().Collection
+                               ? TDesignerState::Of(*FTemplateButton, MenuButtonList, selected)
+                               : TDesignerState::Of(*FTemplateButton, FHistory.Current(), selected);
+    state.Stage = int(PreviewStage());
+    return state;
 }
 
 void TFWizard::StartHistory() {
@@ -105,7 +118,12 @@ void TFWizard::StartHistory() {
 
 void TFWizard::NoteChange(const QString& kind) {
     if (FHistoryHold > 0 || LockOnChangeControls || FRestoring) return;
-    FHistory.Record(CurrentState(kind == QLatin1String("collection")), kind);
+    const bool collection = kind == QLatin1String("collection");
+    // Only what is typed (or spun) into a field runs on into one step; a
+    // click is a step of its own however soon it follows.
+    QWidget* focus = focusWidget(); // this window's, also while another one is active
+    const bool typing = !collection && focus && IsTypingField(focus);
+    FHistory.Record(CurrentState(collection), typing ? kind : QString());
     UpdateHistoryActions();
 }
 
@@ -141,7 +159,10 @@ void TFWizard::RestoreState(const TDesignerState& state, const TDesignerState& b
             RebuildCollectionThumbs(state.Selected);
         }
         state.Button->ApplyTo(*FTemplateButton);
+        // The stage shown when the state was left, so the preview is the one seen then.
+        if (QAbstractButton* stage = RGPrevStage->button(state.Stage)) stage->setChecked(true);
         TemplateToControls();
+        SetPreviewStage(TStage(state.Stage));
     } catch (...) {
         // The window stays usable; the history keeps its place.
     }

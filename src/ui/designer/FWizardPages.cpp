@@ -108,7 +108,7 @@ void TFWizard::BuildPages() {
     resizeGrid->setColumnStretch(1, 1);
     connect(RGresizeType, &QButtonGroup::idClicked, this, [this](int id) {
         if (LockOnChangeControls) return;
-        THistoryStep step(*this, QString());
+        THistoryStep asOneStep(*this, QString());
         FTemplateButton->SetResizeStyle(TResizeStyle(id));
         SizeParametersChanged();
         SetControls();
@@ -116,7 +116,7 @@ void TFWizard::BuildPages() {
     connect(RGResizeConnstraints, &QButtonGroup::idClicked, this, [this](int id) {
         if (LockOnChangeControls) return;
         FTemplateButton->SetResizeConstraints(TResizeConstraints(id));
-        THistoryStep step(*this, QString());
+        THistoryStep asOneStep(*this, QString());
         if (id != rcBoth && CHBAspectRatio->isChecked()) CHBAspectRatio->click();
         SetControls();
     });
@@ -293,17 +293,17 @@ void TFWizard::BuildPreview() {
     panelColumn->addStretch();
     PanelFinalPreview->installEventFilter(this);
     IMPreview = new TBtnimage(PanelFinalPreview);
-    IMPreview->OnClick = [this](TBtnimage*) { SetPreviewStage(PreviewStage() == stPasive ? stActive : stPasive); };
+    IMPreview->OnClick = [this](TBtnimage*) { ShowStageByUser(PreviewStage() == stPasive ? stActive : stPasive); };
     IMPreview->OnMouseEnter = [this](TBtnimage*) {
         if (EnterToPreviewImage) return;
         EnterToPreviewImage = true;
-        SetPreviewStage(PreviewStage() == stPasive ? stActive : stPasive);
+        ShowStageByUser(PreviewStage() == stPasive ? stActive : stPasive);
         TimerLeavePreview->start();
     };
     auto* stageBox = new QGroupBox(QStringLiteral(" Preview stage "), this);
     RGPrevStage = RadioGroup(stageBox, {"Base button", "Mouse over button"});
     RGPrevStage->button(0)->setChecked(true);
-    connect(RGPrevStage, &QButtonGroup::idClicked, this, [this](int id) { SetPreviewStage(TStage(id)); });
+    connect(RGPrevStage, &QButtonGroup::idClicked, this, [this](int id) { ShowStageByUser(TStage(id)); });
 
     PToolMenu = new QWidget(this);
     auto* tools = new QVBoxLayout(PToolMenu);
