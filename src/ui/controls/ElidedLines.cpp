@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <QTextLayout>
+#include <QTextOption>
 
 namespace orvel::ui {
 
@@ -15,6 +16,9 @@ QString ElidedLines(const QString& text, const QFont& font, int width, int maxLi
     const QStringList paragraphs = source.split(QLatin1Char('\n'));
     for (int p = 0; p < paragraphs.size(); ++p) {
         QTextLayout layout(paragraphs[p], font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // a word wider than the line is broken too
+        layout.setTextOption(option);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
