@@ -66,9 +66,6 @@ void TFWizard::BuildHistoryActions() {
     SBUndo->setObjectName(QStringLiteral("SBUndo"));
     SBRedo = new QPushButton(QStringLiteral("Redo"), this);
     SBRedo->setObjectName(QStringLiteral("SBRedo"));
-    SBUndo->setToolTip(ActUndo->shortcut().toString(QKeySequence::NativeText));
-    SBRedo->setToolTip(ActRedo->shortcuts().first().toString(QKeySequence::NativeText) + QStringLiteral(", ") +
-                       ActRedo->shortcuts().last().toString(QKeySequence::NativeText));
     connect(SBUndo, &QPushButton::clicked, this, [this] { Undo(); });
     connect(SBRedo, &QPushButton::clicked, this, [this] { Redo(); });
     UpdateHistoryActions();
