@@ -8,6 +8,8 @@
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
 #include "app/FormMain.h"
+#include "app/PackageCommands.h"
+#include "packages/PackageSaveForm.h"
 #include "base/Fonts.h"
 #include "designer/FrameText.h"
 #include "designer/FWizard.h"
@@ -71,13 +73,20 @@ TEST(GuideScreenshots, MainWindowAndEveryDesignerPageInEnglishAndCzech) {
             main.setGeometry(0, 0, width, 720);
             Shoot(&main, folder, QStringLiteral("main-%1-%2").arg(width).arg(lang));
         }
+        // The save template wizard's second page, with its note under the package name.
+        TFormPAckageSave* save = PackageSaveWizard(main);
+        save->show();
+        save->PG->setCurrentIndex(1);
+        Shoot(save, folder, QStringLiteral("save-template-2-%1").arg(lang));
+        save->hide();
         main.hide();
 
         // Edit mode shows the material pages; "my button" mode the menu page with a collection.
         TPackage& shown = *main.ActualPackage();
         for (TModeWizard mode : {mdEditTemplate, mdMyButton}) {
+            // My button starts from the blue glass with a house symbol (the guide's picture page shows it).
             auto copy = std::make_unique<TEasyButon>();
-            copy->Assign(*shown.Templates(0));
+            copy->Assign(*shown.Templates(mode == mdMyButton && shown.Count() > 9 ? 9 : 0));
             designer.SetTemplateButton(std::move(copy));
             designer.PrepareOpening(mode);
             designer.TemplateToControls();
@@ -91,12 +100,13 @@ TEST(GuideScreenshots, MainWindowAndEveryDesignerPageInEnglishAndCzech) {
             }
             designer.setGeometry(0, 0, 1083, 640);
             designer.show();
+            // "template-" pictures show the editing of a package template, "designer-" ones making my button.
+            const QString prefix = mode == mdEditTemplate ? QStringLiteral("template") : QStringLiteral("designer");
             for (int page = 0; page < pgCount; ++page) {
                 if (!designer.PG->isTabVisible(page)) continue;
-                if (mode == mdMyButton && page != pgMenu) continue;
                 designer.PG->setCurrentIndex(page);
                 static const char* const names[pgCount] = {"material", "resize", "size", "text", "picture", "link", "menu"};
-                Shoot(&designer, folder, QStringLiteral("designer-%1-%2").arg(QLatin1String(names[page])).arg(lang));
+                Shoot(&designer, folder, QStringLiteral("%1-%2-%3").arg(prefix, QLatin1String(names[page]), lang));
             }
             designer.hide();
         }
