@@ -4,6 +4,7 @@
 #include "app/AppWindows.h"
 #include "app/CollectionCommands.h"
 #include "app/Frame_thumb.h"
+#include "controls/Btnimage.h"
 #include "designer/FWizard.h"
 #include "designer/FormQuickParams.h"
 #include "designer/FormReplaceAll.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMovie>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -275,3 +277,40 @@ TEST_F(Collection, PreviewOfThreeWritesSixImagesAndOnePage) {
 }
 
 } // namespace
+
+// Replacing an animated button shows the new button's animation, not the old one's.
+TEST_F(Collection, ReplacingAnAnimatedButtonRedrawsItsThumbnail) {
+    TPackage samples;
+    sample::FillSamplePackage(samples);
+    const auto animated = [&](const char* caption) {
+        auto t = std::make_unique<TEasyButon>();
+        t->Assign(*samples.Templates(2)); // its mouse-over picture is animated; the base stage takes it too
+        t->PicturePasive = t->PictureActive;
+        t->PictureFramesPasive = t->PictureFramesActive;
+        t->SetPictureGIFSizePasive(t->PictureGIFSizeActive());
+        t->SetPictureGIFCountPasive(t->PictureGIFCountActive());
+        t->SetAnimatePicturePasive(true);
+        t->SetTextPasive(QString::fromLatin1(caption));
+        return t;
+    };
+    designer->SetTemplateButton(animated("Old"));
+    designer->TemplateToControls();
+    designer->SBInsertToCollection->click();
+    TThumb* thumb = designer->FindCollectionThumb(0);
+    ASSERT_TRUE(thumb && thumb->IMG->movie());
+    const QImage oldFrame = thumb->IMG->movie()->currentImage();
+
+    designer->SetTemplateButton(animated("Brand new caption"));
+    designer->TemplateToControls();
+    designer->SBReplaceInCollection->click();
+    ASSERT_EQ(designer->FindCollectionThumb(0), thumb);
+    ASSERT_TRUE(thumb->IMG->movie());
+    const QImage shown = thumb->IMG->movie()->currentImage();
+    EXPECT_NE(shown, oldFrame) << "the old animation still plays";
+    // Exactly what a thumbnail made for the new button shows.
+    TThumb fresh(designer, nullptr);
+    fresh.SetStyle(thsSmall);
+    fresh.SetTemplate(designer->CollectionButtons()[0]);
+    ASSERT_TRUE(fresh.IMG->movie());
+    EXPECT_EQ(shown, fresh.IMG->movie()->currentImage());
+}

@@ -433,23 +433,56 @@ TEST(MaterialFrame, ExportOnlyInSMode) {
 
 // ------------------------------------------------------------ cut-line editor
 
-TEST(CutLineEditor, HandlePositionsStandForTheValues) {
+TEST(CutLineEditor, HandlePositionsStandForTheValuesAtEveryZoom) {
+    for (int zoom : {1, 3, 8}) {
+        SCOPED_TRACE(zoom);
+        TCutLineEditor editor;
+        editor.SetImage(Bitmap(120, 40, clWhite));
+        editor.SetZoom(zoom);
+        editor.SetCutValues(61, 21);
+        EXPECT_EQ(editor.RightCopyPixels(), 61);
+        EXPECT_EQ(editor.TopCopyPixels(), 21);
+        // The line (the handle's 8th pixel) lies on the last screen row of image row 21.
+        EXPECT_EQ(editor.HandleVert->y() + 7, 10 + 21 * zoom - 1);
+        EXPECT_EQ(editor.HandleHorz->x() + 7, 10 + 61 * zoom - 1);
+        EXPECT_EQ(editor.IMCut->geometry(), QRect(10, 10, 120 * zoom, 40 * zoom));
+        EXPECT_EQ(editor.IMCut->pixmap().size(), QSize(120 * zoom, 40 * zoom));
+        EXPECT_EQ(editor.LBCutInfo->text(), QStringLiteral("61x21"));
+        // Each line reaches across the whole image.
+        EXPECT_GE(editor.HandleVert->geometry().right(), 10 + 120 * zoom);
+        EXPECT_GE(editor.HandleHorz->geometry().bottom(), 10 + 40 * zoom);
+    }
+}
+
+TEST(CutLineEditor, SmallMaterialsAreEnlargedCrisply) {
+    const struct {
+        int width, height, zoom;
+    } cases[] = {{120, 40, 3}, {200, 120, 2}, {20, 10, 8}, {500, 250, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        TCutLineEditor editor;
+        Bitmap image(c.width, c.height, clWhite);
+        image.setPixel(0, 0, clBlack);
+        editor.SetImage(image);
+        EXPECT_EQ(editor.Zoom(), c.zoom);
+        EXPECT_EQ(editor.SPZoom->value(), c.zoom);
+        const QImage shown = editor.IMCut->pixmap().toImage();
+        // Nearest neighbour: the black pixel is a whole square, its neighbour pure white.
+        EXPECT_EQ(shown.pixelColor(c.zoom - 1, c.zoom - 1), QColor(Qt::black));
+        EXPECT_EQ(shown.pixelColor(c.zoom, 0), QColor(Qt::white));
+    }
     TCutLineEditor editor;
     editor.SetImage(Bitmap(120, 40, clWhite));
     editor.SetCutValues(61, 21);
-    EXPECT_EQ(editor.RightCopyPixels(), 61);
+    editor.SPZoom->setValue(5); // the user's zoom keeps the values
+    EXPECT_EQ(editor.Zoom(), 5);
+    EXPECT_EQ(editor.HandleVert->y() + 7, 10 + 21 * 5 - 1);
     EXPECT_EQ(editor.TopCopyPixels(), 21);
-    EXPECT_EQ(editor.HandleVert->y(), 23);
-    EXPECT_EQ(editor.HandleHorz->x(), 63);
-    EXPECT_EQ(editor.IMCut->geometry(), QRect(10, 10, 120, 40));
-    EXPECT_EQ(editor.LBCutInfo->text(), QStringLiteral("61x21"));
-    // Each line reaches across the whole image.
-    EXPECT_GE(editor.HandleVert->geometry().right(), 10 + 120);
-    EXPECT_GE(editor.HandleHorz->geometry().bottom(), 10 + 40);
 }
 
 namespace {
 struct DragCase {
+    int zoom;
     bool horizontalLine;
     int pointer; // panel coordinate along the drag
     int value;
@@ -458,13 +491,16 @@ struct DragCase {
 
 TEST(CutLineEditor, DragFromTheGripIsClampedToTheImage) {
     const DragCase cases[] = {
-        {true, 1000, 40},  {true, -50, 1}, {true, 20, 18},  // the horizontal line: image height 40
-        {false, 900, 120}, {false, 0, 1},  {false, 50, 48}, // the vertical line: image width 120
+        {1, true, 1000, 40},  {1, true, -50, 1}, {1, true, 20, 18},  // the horizontal line: image height 40
+        {1, false, 900, 120}, {1, false, 0, 1},  {1, false, 50, 48}, // the vertical line: image width 120
+        {3, true, 20, 6},     {3, true, 1000, 40}, {3, false, 50, 16}, {3, false, 2000, 120},
     };
     for (const DragCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << (c.horizontalLine ? "horizontal " : "vertical ") << c.pointer);
+        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << (c.horizontalLine ? " horizontal " : " vertical ")
+                                        << c.pointer);
         TCutLineEditor editor;
         editor.SetImage(Bitmap(120, 40, clWhite));
+        editor.SetZoom(c.zoom);
         editor.SetCutValues(61, 21);
         QSignalSpy changed(&editor, &TCutLineEditor::CutChanged);
         QWidget* handle = c.horizontalLine ? editor.HandleVert : editor.HandleHorz;
@@ -479,12 +515,12 @@ TEST(CutLineEditor, DragFromTheGripIsClampedToTheImage) {
         if (c.horizontalLine) {
             EXPECT_EQ(editor.TopCopyPixels(), c.value);
             EXPECT_EQ(editor.RightCopyPixels(), 61);
-            // The line (8th row of the handle) lies on image row value - 1.
-            EXPECT_EQ(editor.HandleVert->y() + 7 - 10, c.value - 1);
+            // The line (8th row of the handle) lies on the last screen row of image row value.
+            EXPECT_EQ(editor.HandleVert->y() + 7 - 10, c.value * c.zoom - 1);
             EXPECT_EQ(editor.LBCutInfo->text(), QStringLiteral("61x%1").arg(c.value));
         } else {
             EXPECT_EQ(editor.RightCopyPixels(), c.value);
-            EXPECT_EQ(editor.HandleHorz->x() + 7 - 10, c.value - 1);
+            EXPECT_EQ(editor.HandleHorz->x() + 7 - 10, c.value * c.zoom - 1);
             EXPECT_EQ(editor.LBCutInfo->text(), QStringLiteral("%1x21").arg(c.value));
         }
         ASSERT_EQ(changed.count(), 1);
@@ -496,6 +532,7 @@ TEST(CutLineEditor, DragFromTheGripIsClampedToTheImage) {
 TEST(CutLineEditor, PressOutsideTheGripDoesNotDrag) {
     TCutLineEditor editor;
     editor.SetImage(Bitmap(120, 40, clWhite));
+    editor.SetZoom(1);
     editor.SetCutValues(61, 21);
     SendMouse(editor.HandleVert, QEvent::MouseButtonPress, QPoint(20, 7));
     EXPECT_FALSE(editor.StartCut());

@@ -13,6 +13,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -220,5 +223,72 @@ TEST_F(MainWindow, EveryStarterPackageOpensWithOneThumbnailPerTemplate) {
             if (p.Name == name) expected = p.Package->Count();
         EXPECT_EQ(int(main.Thumbs().size()), expected) << name.toStdString();
         EXPECT_EQ(main.StatusPanels->PanelText(0), QStringLiteral(" Templates: %1").arg(expected));
+    }
+}
+
+// The grid holds as many whole columns as the width allows, never scrolls
+// sideways and keeps the selected thumbnail in view, whatever the width.
+TEST_F(MainWindow, TheGridFitsEveryWidthWithWholeColumns) {
+    WritePackage("Many", 23);
+    TFormMain& main = Open();
+    main.show();
+    ASSERT_EQ(main.Thumbs().size(), 23u);
+    main.Thumbs().back()->SetSelected(true);
+    const int w = main.Thumbs()[0]->width();
+    for (int width : {1920, 1280, 1024, 800, 1280}) {
+        SCOPED_TRACE(width);
+        main.resize(width, 700);
+        QApplication::processEvents();
+        const QWidget* viewport = main.ScrollBox->viewport();
+        QSet<int> lefts;
+        for (const TThumb* thumb : main.Thumbs()) {
+            lefts << thumb->x();
+            EXPECT_LE(thumb->geometry().right(), viewport->width()) << "a column is cut";
+        }
+        const int columns = int(lefts.size());
+        EXPECT_EQ(columns, (viewport->width() - 4) / (w + 4)) << "a whole column would still fit";
+        EXPECT_FALSE(main.ScrollBox->horizontalScrollBar()->isVisible());
+        EXPECT_LE(main.ThumbArea->width(), viewport->width());
+        const QRect seen(QPoint(0, main.ScrollBox->verticalScrollBar()->value()), viewport->size());
+        EXPECT_TRUE(seen.contains(main.LastSelectedThumb->geometry())) << "the selection left the view";
+    }
+    // Opening the package again (as after install, new or save) lays it out the same.
+    QList<int> before;
+    for (const TThumb* thumb : main.Thumbs()) before << thumb->x();
+    main.LoadPackageFile(sandbox.path("Packages/Many.bpk"));
+    QList<int> after;
+    for (const TThumb* thumb : main.Thumbs()) after << thumb->x();
+    EXPECT_EQ(after, before);
+}
+
+// A description longer than the thumbnail's two lines ends with "…"; the tooltip holds it whole.
+TEST_F(MainWindow, LongDescriptionsAreElidedWithTheWholeTextInTheTooltip) {
+    struct NoHost : TThumbHost {} host;
+    TThumb thumb(&host, nullptr);
+    const QFontMetrics metrics(thumb.LBDesc->font());
+    const struct {
+        QString text;
+        bool elided;
+    } cases[] = {
+        {QStringLiteral("Short"), false},
+        {QStringLiteral("Two short lines\nof text"), false},
+        {QStringLiteral("A glossy round button with a soft shadow, a bevelled edge and room for a symbol picture "
+                        "on either side of its caption, for dark page backgrounds"),
+         true},
+        {QStringLiteral("One\nTwo\nThree\nFour\nFive\nSix\nSeven\nEight\nNine\nTen\nEleven\nTwelve\nThirteen"), true},
+        {QStringLiteral("Averyveryverylongwordwithoutanyspacesthatcannotbebrokenanywhereatallinthisthumbnailnorinanyother"),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        thumb.SetDescription(c.text);
+        const QString shown = thumb.LBDesc->text();
+        EXPECT_EQ(thumb.LBDesc->toolTip(), c.text);
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        EXPECT_LE(lines.size(), thumb.LBDesc->height() / metrics.lineSpacing());
+        if (c.elided) EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        if (!c.elided) EXPECT_EQ(shown, c.text);
+        for (const QString& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(line), thumb.LBDesc->width()) << line.toStdString();
     }
 }

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The guide's pictures are taken on a real X server (GuideScreenshots.cpp).
+    if (!qEnvironmentVariableIsSet("ORVEL_SHOTS_DIR")) qputenv("QT_QPA_PLATFORM", "offscreen");
     orvel::ui::TOrvelApplication app(argc, argv);
     orvel::RegisterBundledFonts();
     ::testing::InitGoogleTest(&argc, argv);

@@ -99,7 +99,8 @@ bool TFormAbout::eventFilter(QObject* watched, QEvent* event) {
 TFormCredits::TFormCredits(QWidget* parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog) {
     setObjectName(QStringLiteral("FormCredits"));
     setFixedSize(300, 170);
-    setStyleSheet(QStringLiteral("TFormCredits { background: #FFFFE6; border: 1px solid #808080; }"));
+    // A type selector would need the namespaced class name; the object name matches.
+    setStyleSheet(QStringLiteral("QDialog#FormCredits { background: #FFFFE6; border: 1px solid #808080; }"));
     auto* close = new QToolButton(this);
     close->setText(QStringLiteral("X"));
     close->setGeometry(300 - 24, 4, 20, 20);

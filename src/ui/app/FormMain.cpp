@@ -159,7 +159,7 @@ void TFormMain::LoadPackageFile(const QString& packageFileName) {
                 FThumbs.push_back(thumb);
             }
             if (!FThumbs.empty()) FThumbs.front()->SetSelected(true);
-            PlaceThumbs(false);
+            PlaceThumbs();
         }
     }
     TopPanel->setEnabled(true);
@@ -176,29 +176,31 @@ void TFormMain::RefreshStatusTexts() {
     StatusPanels->repaint();
 }
 
-void TFormMain::PlaceThumbs(bool allowOverhang) {
-    const int areaWidth = ScrollBox->viewport()->width();
-    int left = kThumbGap, top = kThumbGap, right = 0, bottom = 0;
-    for (TThumb* thumb : FThumbs) {
-        const int w = thumb->width(), h = thumb->height();
-        // A new row starts when the thumbnail would not fit (or, when re-laid
-        // out, when more than its last third would not fit).
-        const int needed = allowOverhang ? left + w - w / 3 : left + w;
-        if (needed > areaWidth && left > kThumbGap) {
-            left = kThumbGap;
-            top += h + kThumbGap;
-        }
-        thumb->move(left, top);
-        right = std::max(right, left + w);
-        bottom = std::max(bottom, top + h);
-        left += w + kThumbGap;
+void TFormMain::PlaceThumbs() {
+    int w = 1, h = 1;
+    for (const TThumb* thumb : FThumbs) {
+        w = std::max(w, thumb->width());
+        h = std::max(h, thumb->height());
     }
-    ThumbArea->resize(std::max(right + kThumbGap, 1), std::max(bottom + kThumbGap, 1));
+    const int count = int(FThumbs.size());
+    // As many whole columns as the width holds; when the rows need the
+    // vertical scroll bar, the columns are counted again without its width.
+    const QSize room = ScrollBox->maximumViewportSize();
+    const auto columnsFor = [&](int width) { return std::max(1, (width - kThumbGap) / (w + kThumbGap)); };
+    const auto rowsFor = [&](int columns) { return (count + columns - 1) / columns; };
+    int columns = columnsFor(room.width());
+    if (kThumbGap + rowsFor(columns) * (h + kThumbGap) > room.height())
+        columns = columnsFor(room.width() - ScrollBox->verticalScrollBar()->sizeHint().width());
+    for (int i = 0; i < count; ++i)
+        FThumbs[size_t(i)]->move(kThumbGap + (i % columns) * (w + kThumbGap), kThumbGap + (i / columns) * (h + kThumbGap));
+    const int usedColumns = std::min(columns, std::max(count, 1));
+    ThumbArea->resize(kThumbGap + usedColumns * (w + kThumbGap), kThumbGap + rowsFor(columns) * (h + kThumbGap));
 }
 
 void TFormMain::RelayoutThumbs() {
-    PlaceThumbs(true);
-    ScrollBox->verticalScrollBar()->setValue(0);
+    PlaceThumbs();
+    // A new width moves the selection to another row: it stays in view.
+    if (LastSelectedThumb) ScrollBox->ensureWidgetVisible(LastSelectedThumb, 0, kThumbGap);
 }
 
 bool TFormMain::eventFilter(QObject* watched, QEvent* event) {

@@ -148,7 +148,7 @@ private:
     void ShowToolbarHint(const QString& hint);
     void ShowToolbarPicture(int index, bool mouseOver);
     void ClearThumbs();
-    void PlaceThumbs(bool allowOverhang);
+    void PlaceThumbs();
 
     std::unique_ptr<TWindowTranslator> FTranslator;
     QString FShownPackageFile; // the package named in the status bar

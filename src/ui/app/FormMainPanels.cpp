@@ -120,6 +120,8 @@ void TFormMain::BuildPanels() {
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
     ScrollBox->setWidgetResizable(false);
     ScrollBox->setFrameShape(QFrame::StyledPanel);
+    // The grid takes as many whole columns as fit: it never scrolls sideways.
+    ScrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ThumbArea = new QWidget;
     ThumbArea->setObjectName(QStringLiteral("ThumbArea"));
     QPalette white = ScrollBox->palette();

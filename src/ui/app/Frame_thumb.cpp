@@ -1,4 +1,5 @@
 #include "Frame_thumb.h"
+#include "controls/ElidedLines.h"
 
 #include "ButtonPixmap.h"
 
@@ -9,6 +10,7 @@
 #include "templates/LayerTypes.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMovie>
 #include <QLocale>
@@ -46,7 +48,7 @@ TThumb::TThumb(TThumbHost* host, QWidget* parent) : QFrame(parent), FHost(host) 
     LBChanged->setGeometry(8, 133, 204, 14);
     LBDesc = new QLabel(this);
     LBDesc->setGeometry(8, 147, 201, 28);
-    LBDesc->setWordWrap(true);
+    LBDesc->setWordWrap(false); // SetDescription breaks the lines itself
     LBDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QLabel* label : {LBChanged, LBDesc}) label->setFont(font);
 
@@ -61,14 +63,18 @@ TThumb::~TThumb() {
 
 void TThumb::SetTemplate(TEasyButon* templ) {
     FTemplate = templ;
+    // Animations prepared for the template shown before must not play for this one
+    // (the movie reads the prepared bytes, so it stops first).
+    StopMovie();
+    FAnimationPrepared = {false, false};
+    FAnimation = {};
     if (!templ) return;
     try {
         const QDateTime updated = DateTimeFromTDateTime(templ->TimeUpdated());
         const QString when = QLocale().toString(updated, QLocale::ShortFormat);
         LBChanged->setText(when);
         LBChanged->setProperty("hint", Translate(QStringLiteral("Last updated ")) + when); // a hint, never a tooltip
-        LBDesc->setText(templ->ButtonDesc());
-        LBDesc->setToolTip(templ->ButtonDesc());
+        SetDescription(templ->ButtonDesc());
         LastStage = stPasive;
         DrawStage(stPasive);
     } catch (...) {
@@ -123,6 +129,12 @@ void TThumb::ShowStage(TStage stage) {
     if (!FTemplate || stage == LastStage) return; // moves within the picture draw nothing
     DrawStage(stage);
     LastStage = stage;
+}
+
+void TThumb::SetDescription(const QString& text) {
+    const int lines = std::max(1, LBDesc->height() / QFontMetrics(LBDesc->font()).lineSpacing());
+    LBDesc->setText(ElidedLines(text, LBDesc->font(), LBDesc->width(), lines));
+    LBDesc->setToolTip(text);
 }
 
 void TThumb::FullRepaint() {

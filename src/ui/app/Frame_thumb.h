@@ -55,6 +55,8 @@ public:
     std::function<void(TThumb*)> OnSelected;
     std::function<void(TThumb*, QWidget* part, int x, int y)> OnOtherPopupMenu;
 
+    // Shows `text` in the description's lines, cut with "…" when longer; the whole text is the tooltip.
+    void SetDescription(const QString& text);
     // Draws the button again in the stage shown (after the template changed).
     void FullRepaint();
     bool AnimatedActiveStagePrepared() const { return FAnimationPrepared[stActive]; }

@@ -1,5 +1,7 @@
 #include "OrvelApplication.h"
 
+#include "controls/IntendedDefaults.h"
+
 #include <cstdio>
 #include <exception>
 
@@ -9,6 +11,7 @@ TOrvelApplication::TOrvelApplication(int& argc, char** argv) : QApplication(argc
 
 bool TOrvelApplication::notify(QObject* receiver, QEvent* event) {
     try {
+        KeepDefaultButtonsIntended(receiver, event);
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "orvel: an event ended early: %s\n", error.what());

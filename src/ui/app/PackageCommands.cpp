@@ -19,8 +19,13 @@
 namespace orvel::ui {
 
 QStringList ChoosePackagesToInstall(QWidget* parent) {
-    return QFileDialog::getOpenFileNames(parent, QString(), QString(),
-                                         Translate(QStringLiteral("Orvel buttons package (*.bpk)")));
+    QFileDialog dialog(parent, Translate(QStringLiteral("Install packages")), QString(),
+                       Translate(QStringLiteral("Orvel buttons package (*.bpk)")));
+    dialog.setObjectName(QStringLiteral("InstallPackagesDialog"));
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    dialog.setDefaultSuffix(QStringLiteral("bpk"));
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles();
 }
 
 void InstallPackages(TFormMain& main, const QStringList& files) {

@@ -214,6 +214,12 @@ bool TEditExNQ::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete) return false;
+            // Enter commits the value and ends there: it is no click on the window's default button.
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                CommitText();
+                key->accept();
+                return true;
+            }
             if (key->key() == Qt::Key_Up) {
                 StepUp();
                 return true;

@@ -1,9 +1,12 @@
 #include "CutLineEditor.h"
 
+#include "controls/PixelZoom.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSpinBox>
 #include <algorithm>
 
 namespace orvel::ui {
@@ -17,9 +20,17 @@ constexpr int kGripLength = 12; // the grip: the last pixels along the handle
 constexpr int kHandleThickness = 16;
 constexpr int kMinHandleWidth = 231;  // the horizontal line's handle
 constexpr int kMinHandleHeight = 158; // the vertical line's handle
-// A handle position t (l) stands for the value t - 2 (l - 2): with the line on
-// its 8th pixel and the image at 10, the line then lies on the value's last row.
-constexpr int kValueOffset = 2;
+// The room a new image is enlarged to fill (the largest material is 200 x 120).
+const QSize kZoomRoom(420, 250);
+
+// A value v puts its line on the last screen row (column) of image row v, so
+// the handle holding the line on its 8th pixel starts kLineOffset above that.
+int HandlePlace(int imageOrigin, int value, int zoom) { return imageOrigin + value * zoom - 1 - kLineOffset; }
+// The value whose last row is nearest above the line of a handle at `place`.
+int ValueAt(int imageOrigin, int place, int zoom) {
+    const int line = place + kLineOffset - imageOrigin;
+    return line < 0 ? 0 : line / zoom + 1;
+}
 
 const QColor kLineColor(255, 0, 0);
 const QColor kGripColor(0, 0, 128);
@@ -78,14 +89,29 @@ TCutLineEditor::TCutLineEditor(QWidget* parent) : QWidget(parent) {
     for (QWidget* handle : {HandleVert, HandleHorz})
         handle->installEventFilter(this);
     LBCutInfo = new QLabel(this);
+    SPZoom = MakeZoomBox(this);
+    SPZoom->setToolTip(QStringLiteral("Zoom"));
+    connect(SPZoom, &QSpinBox::valueChanged, this, [this](int zoom) { SetZoom(zoom); });
     Arrange();
-    HandleVert->move(0, 1 + kValueOffset);
-    HandleHorz->move(1 + kValueOffset, 0);
+}
+
+void TCutLineEditor::SetZoom(int zoom) {
+    zoom = std::clamp(zoom, 1, kMaxPixelZoom);
+    if (SPZoom->value() != zoom) SPZoom->setValue(zoom); // comes back here
+    if (zoom == FZoom) return;
+    FZoom = zoom;
+    IMCut->setPixmap(ZoomedPixmap(FImage, FZoom));
+    Arrange();
+}
+
+void TCutLineEditor::PlaceHandles() {
+    HandleHorz->move(HandlePlace(kImageLeft, FRight, FZoom), 0);
+    HandleVert->move(0, HandlePlace(kImageTop, FTop, FZoom));
 }
 
 void TCutLineEditor::Arrange() {
-    const int w = FImage.width();
-    const int h = FImage.height();
+    const int w = FImage.width() * FZoom;
+    const int h = FImage.height() * FZoom;
     IMCut->setGeometry(kImageLeft, kImageTop, w, h);
     // The lines reach across the whole image, however large it is.
     const int lineWidth = std::max(kMinHandleWidth, kImageLeft + w + 2 * kHandleThickness);
@@ -93,31 +119,39 @@ void TCutLineEditor::Arrange() {
     HandleVert->resize(lineWidth, kHandleThickness);
     HandleHorz->resize(kHandleThickness, lineHeight);
     LBCutInfo->setGeometry(lineWidth + 4, lineHeight - 20, 80, 20);
+    SPZoom->setGeometry(lineWidth + 4, kImageTop, 56, SPZoom->sizeHint().height());
     setMinimumSize(lineWidth + 88, lineHeight + 4);
+    PlaceHandles();
     HandleVert->raise();
     HandleHorz->raise();
 }
 
 void TCutLineEditor::SetImage(const Bitmap& image) {
     FImage = image;
+    FZoom = FittingZoom(QSize(FImage.width(), FImage.height()), kZoomRoom);
+    {
+        const QSignalBlocker quiet(SPZoom);
+        SPZoom->setValue(FZoom);
+    }
     if (FImage.isEmpty())
         IMCut->clear();
     else
-        IMCut->setPixmap(QPixmap::fromImage(FImage.view().copy()));
+        IMCut->setPixmap(ZoomedPixmap(FImage, FZoom));
     Arrange();
 }
 
 void TCutLineEditor::SetCutValues(int rightCopyPixels, int topCopyPixels) {
-    HandleHorz->move(rightCopyPixels + kValueOffset, 0);
-    HandleVert->move(0, topCopyPixels + kValueOffset);
+    FRight = rightCopyPixels;
+    FTop = topCopyPixels;
+    PlaceHandles();
     ShowCutInfo();
 }
 
 int TCutLineEditor::RightCopyPixels() const {
-    return HandleHorz->x() - kValueOffset;
+    return FRight;
 }
 int TCutLineEditor::TopCopyPixels() const {
-    return HandleVert->y() - kValueOffset;
+    return FTop;
 }
 bool TCutLineEditor::StartCut() const {
     return FStartCut;
@@ -154,13 +188,11 @@ bool TCutLineEditor::eventFilter(QObject* watched, QEvent* event) {
         // The pointer in the panel, clamped so that the line stays on the image.
         const QPoint p = handle->mapToParent(local);
         const int right = RightCopyPixels(), top = TopCopyPixels();
-        if (handle == HandleVert) {
-            const int t = std::max(1 + kValueOffset, std::min(p.y(), FImage.height() + kValueOffset));
-            HandleVert->move(HandleVert->x(), t);
-        } else {
-            const int l = std::max(1 + kValueOffset, std::min(p.x(), FImage.width() + kValueOffset));
-            HandleHorz->move(l, HandleHorz->y());
-        }
+        if (handle == HandleVert)
+            FTop = std::clamp(ValueAt(kImageTop, p.y(), FZoom), 1, std::max(1, FImage.height()));
+        else
+            FRight = std::clamp(ValueAt(kImageLeft, p.x(), FZoom), 1, std::max(1, FImage.width()));
+        PlaceHandles();
         ShowCutInfo();
         if (right != RightCopyPixels() || top != TopCopyPixels())
             emit CutChanged(RightCopyPixels(), TopCopyPixels());

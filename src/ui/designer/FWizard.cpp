@@ -58,7 +58,9 @@ TFWizard::TFWizard(QWidget* parent)
 
     BuildPages();
     BuildPreview();
+    BuildHistoryActions();
     BuildBottomBar();
+    TakeUndoKeysFromFields();
     PG->setCurrentIndex(pgButtonMaterial);
     SetControls();
 }
@@ -109,6 +111,7 @@ void TFWizard::PrepareOpening(TModeWizard mode) {
 
 void TFWizard::ShowModal() {
     SetControls();
+    StartHistory();
     exec();
 }
 
@@ -307,6 +310,12 @@ void TFWizard::SetPreviewStage(TStage stage) {
     PHeaderPreview->setText(TranslatedTxtYourFinalButton + QStringLiteral(" - ") + RGPrevStage->button(int(stage))->text());
 }
 
+void TFWizard::ShowStageByUser(TStage stage) {
+    SetPreviewStage(stage);
+    // Undoing back to the present state shows this stage again.
+    FHistory.SetShownStage(int(stage));
+}
+
 TStage TFWizard::PreviewStage() const { return RGPrevStage->checkedId() == 1 ? stActive : stPasive; }
 
 void TFWizard::BaseBitmapChanged(QWidget* frame) {
@@ -327,6 +336,7 @@ void TFWizard::BaseBitmapChanged(QWidget* frame) {
     color->Contrast = 128;
     SetControls();
     RunTimerDrawPreview();
+    NoteChange(QStringLiteral("material"));
 }
 
 void TFWizard::TextParametersChanged(QWidget* frame) {
@@ -350,6 +360,7 @@ void TFWizard::TextParametersChanged(QWidget* frame) {
     SetPreviewStage(stage);
     SetControls();
     RunTimerDrawPreview();
+    NoteChange(QStringLiteral("text"));
 }
 
 void TFWizard::ColorParametersChanged(QWidget* frame) {
@@ -373,6 +384,7 @@ void TFWizard::ColorParametersChanged(QWidget* frame) {
     SetPreviewStage(stage);
     SetControls();
     RunTimerDrawPreview();
+    NoteChange(QStringLiteral("color"));
 }
 
 void TFWizard::PictureParametersChanged(QWidget* frame) {
@@ -410,6 +422,7 @@ void TFWizard::PictureParametersChanged(QWidget* frame) {
     SetPreviewStage(stage);
     SetControls();
     RunTimerDrawPreview();
+    NoteChange(QStringLiteral("picture"));
 }
 
 void TFWizard::SizeParametersChanged() {
@@ -425,6 +438,7 @@ void TFWizard::SizeParametersChanged() {
     SetControls();
     NedRepaintPasiveStage = NedRepaintActiveStage = true;
     RunTimerDrawPreview();
+    NoteChange(QStringLiteral("size"));
 }
 
 void TFWizard::LinkChanged() {
@@ -434,6 +448,7 @@ void TFWizard::LinkChanged() {
     const int item = RGTargetURL->checkedId();
     t.SetTargetURL(item >= 0 && item < 4 ? QString::fromLatin1(kTargetValues[item]) : EDTargetURL->text());
     SetControls();
+    NoteChange(QStringLiteral("link"));
 }
 
 // ---------------------------------------------------------------- enabling
@@ -539,7 +554,7 @@ void TFWizard::LeavePoll() {
     if (p.x() < r.left() || p.x() > r.left() + r.width() || p.y() < r.top() || p.y() > r.top() + r.height()) {
         EnterToPreviewImage = false;
         TimerLeavePreview->stop();
-        SetPreviewStage(PreviewStage() == stPasive ? stActive : stPasive);
+        ShowStageByUser(PreviewStage() == stPasive ? stActive : stPasive);
     }
 }
 

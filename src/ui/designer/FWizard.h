@@ -2,6 +2,7 @@
 
 #include "app/Frame_thumb.h"
 #include "base/Bitmap.h"
+#include "packages/EditHistory.h"
 #include "packages/PackageTypes.h"
 #include "templates/LayerTypes.h"
 
@@ -10,7 +11,9 @@
 #include <memory>
 
 class QButtonGroup;
+class QAction;
 class QCheckBox;
+class QContextMenuEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -100,6 +103,7 @@ public:
     bool IsActiveMaterialLoaded() const;
     TStage PreviewStage() const;
     void SetPreviewStage(TStage stage); // a stage switch: redraws the preview and the header
+    void ShowStageByUser(TStage stage); // the same when the user flips the stage (no change of the button)
 
     void BaseBitmapChanged(QWidget* frame);
     void TextParametersChanged(QWidget* frame);
@@ -159,6 +163,27 @@ public:
     std::vector<TEasyButon*> CollectionButtons() const;
     bool CollectionCanBeAnimated() const;
 
+    // --- undo and redo (FWizardHistory.cpp) ---
+    // A new history that starts at the window's present state (every opening).
+    void StartHistory();
+    // Records the present state as a step of kind `kind` (see TEditHistory).
+    void NoteChange(const QString& kind);
+    void Undo();
+    void Redo();
+    const TEditHistory& History() const { return FHistory; }
+    // Holds back the steps of the handlers run inside it: the whole is one step.
+    class THistoryStep {
+    public:
+        THistoryStep(TFWizard& window, QString kind);
+        ~THistoryStep();
+        THistoryStep(const THistoryStep&) = delete;
+        THistoryStep& operator=(const THistoryStep&) = delete;
+
+    private:
+        TFWizard& FWindow;
+        QString FKind;
+    };
+
     int PreparedAnimations(TStage stage) const { return FPreparedAnimations[stage]; }
     TWindowTranslator& Translator() { return *FTranslator; }
 
@@ -202,16 +227,26 @@ public:
     QTimer* TimerLeavePreview;
     TFormContrast* FormContrast;
     TFormFontExt* FormFontExt;
+    QAction *ActUndo = nullptr, *ActRedo = nullptr;
+    QMenu* DesignerMenu = nullptr; // the window's context menu
+    QPushButton *SBUndo = nullptr, *SBRedo = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void BuildPages();
     void BuildPreview();
     void BuildBottomBar();
     void BuildCollectionPage();
+    void BuildHistoryActions();
+    void TakeUndoKeysFromFields();
+    bool FilterUndoKeys(QEvent* event);
+    TDesignerState CurrentState(bool collectionChanged) const;
+    void RestoreState(const TDesignerState& state, const TDesignerState& before);
+    void UpdateHistoryActions();
     void SetCollectionControls();
     QMenu* ThumbContextMenu() override;
     void SetPageVisible(TWizardPage page, bool visible);
@@ -230,6 +265,9 @@ private:
     std::array<QByteArray, 2> FPreviewGif; // the prepared animations, per stage
     std::array<int, 2> FPreparedAnimations{0, 0};
     std::vector<TThumb*> FCollectionThumbs;
+    TEditHistory FHistory;
+    int FHistoryHold = 0;
+    bool FRestoring = false;
 };
 
 } // namespace orvel::ui

@@ -220,15 +220,15 @@ void TFWizard::RefreshCollectionCaptions() {
                               FTranslator->Translate(QStringLiteral("Target: ")) + t.TargetURL());
             thumb->LBChanged->setText(FTranslator->Translate(QStringLiteral("Sequence")) +
                                       QStringLiteral(": ") + QString::number(i + 1));
-            thumb->LBDesc->setText(FTranslator->Translate(QStringLiteral("Link: ")) + t.URL());
+            thumb->SetDescription(FTranslator->Translate(QStringLiteral("Link: ")) + t.URL());
             thumb->LBChanged->setToolTip(thumb->LBChanged->text());
-            thumb->LBDesc->setToolTip(thumb->LBDesc->text());
         }
     } catch (...) {
     }
 }
 
 void TFWizard::InsertToCollection() {
+    THistoryStep asOneStep(*this, QStringLiteral("collection"));
     const int n = MenuButtonList.Count();
     if (n > 0 && !LastSelectedThumb) return;
     PG->setCurrentIndex(pgMenu);
@@ -248,6 +248,7 @@ void TFWizard::InsertToCollection() {
 }
 
 void TFWizard::ReplaceInCollection() {
+    THistoryStep asOneStep(*this, QStringLiteral("collection"));
     const int s = SelectedCollectionIndex();
     if (!LastSelectedThumb || s >= MenuButtonList.Count()) return;
     PG->setCurrentIndex(pgMenu);
@@ -270,6 +271,7 @@ void TFWizard::ApplyToAllClick() {
 }
 
 void TFWizard::ApplyStyleToAll(bool includeIcon) {
+    THistoryStep asOneStep(*this, QStringLiteral("collection"));
     WhileDisabled(this, [this, includeIcon] {
         // The buttons keep what makes each one itself; the look is the designer's.
         std::vector<std::unique_ptr<TEasyButon>> kept;
@@ -287,6 +289,7 @@ void TFWizard::ApplyStyleToAll(bool includeIcon) {
 }
 
 void TFWizard::EditCollectionButton() {
+    THistoryStep asOneStep(*this, QStringLiteral("collection"));
     const int s = SelectedCollectionIndex();
     if (!LastSelectedThumb || s >= MenuButtonList.Count()) return;
     try {
@@ -302,6 +305,7 @@ void TFWizard::EditCollectionButton() {
 }
 
 void TFWizard::RemoveFromCollection() {
+    THistoryStep asOneStep(*this, QStringLiteral("collection"));
     const int s = SelectedCollectionIndex();
     if (!LastSelectedThumb || s >= MenuButtonList.Count()) return;
     MenuButtonList.DeleteTemplateByIndex(s);
@@ -309,6 +313,7 @@ void TFWizard::RemoveFromCollection() {
 }
 
 void TFWizard::RemoveAllClick() {
+    THistoryStep asOneStep(*this, QStringLiteral("collection"));
     if (Messages().askYesNo(Translate(QStringLiteral("Remove all buttons from collection?")),
                             Translate(QStringLiteral("Are You sure remove all buttons from collection?"))) ==
         UserMessages::Answer::Yes)
@@ -316,6 +321,7 @@ void TFWizard::RemoveAllClick() {
 }
 
 void TFWizard::MoveInCollection(int step) {
+    THistoryStep asOneStep(*this, QStringLiteral("collection"));
     const int s = SelectedCollectionIndex();
     const int other = s + step;
     if (!LastSelectedThumb || s >= MenuButtonList.Count() || other < 0 || other >= MenuButtonList.Count())
@@ -336,6 +342,7 @@ void TFWizard::MoveInCollection(int step) {
 }
 
 void TFWizard::QuickChange(TQuickChange what) {
+    THistoryStep asOneStep(*this, QStringLiteral("collection"));
     const int s = SelectedCollectionIndex();
     if (!LastSelectedThumb || s >= MenuButtonList.Count()) return;
     QString caption = QStringLiteral("Quick change text or URL");

@@ -21,6 +21,7 @@
 namespace orvel::ui {
 
 bool TFWizard::eventFilter(QObject* watched, QEvent* event) {
+    if (FilterUndoKeys(event)) return true;
     // The preview stays centred when the panel changes size; nothing is drawn again.
     if (watched == PanelFinalPreview && event->type() == QEvent::Resize && FTemplateButton) {
         const int w = std::max(0, FTemplateButton->Width()), h = std::max(0, FTemplateButton->Height());
@@ -38,11 +39,13 @@ static void CenterCutLines(TEasyButon& t, TCutLineEditor* editor, const Bitmap& 
 }
 
 void TFWizard::LoadBaseMaterialClick() {
+    THistoryStep asOneStep(*this, QStringLiteral("material"));
     FRBaseBitmapPasive->SBloadBaseBitmapClick();
     AfterBaseMaterialLoaded();
 }
 
 void TFWizard::AfterBaseMaterialLoaded() {
+    THistoryStep asOneStep(*this, QStringLiteral("material"));
     if (FRBaseBitmapPasive->Canceled) return;
     TEasyButon& t = *FTemplateButton;
     const Bitmap& image = FRBaseBitmapPasive->Image();
@@ -64,11 +67,13 @@ void TFWizard::AfterBaseMaterialLoaded() {
 }
 
 void TFWizard::LoadActiveMaterialClick() {
+    THistoryStep asOneStep(*this, QStringLiteral("material"));
     FRBaseBitmapActive->SBloadBaseBitmapClick();
     AfterActiveMaterialLoaded();
 }
 
 void TFWizard::AfterActiveMaterialLoaded() {
+    THistoryStep asOneStep(*this, QStringLiteral("material"));
     if (FRBaseBitmapActive->Canceled) return;
     TEasyButon& t = *FTemplateButton;
     const Bitmap& base = FRBaseBitmapPasive->Image();
@@ -98,9 +103,11 @@ void TFWizard::CutLinesChanged(int rightCopyPixels, int topCopyPixels) {
     FTemplateButton->SetTopCopyPixels(topCopyPixels);
     // A drag does not redraw the preview; the limits and the label follow.
     SetControls();
+    NoteChange(QStringLiteral("cut"));
 }
 
 void TFWizard::PixelBugClick() {
+    THistoryStep asOneStep(*this, QStringLiteral("material"));
     Bitmap image = FRBaseBitmapActive->Image();
     const TColor transparent = FRBaseBitmapActive->SourceBmpTRColor;
     image.setPixel(image.width() - 1, 0, transparent);
@@ -109,6 +116,7 @@ void TFWizard::PixelBugClick() {
 }
 
 void TFWizard::CopyTextToActive() {
+    THistoryStep asOneStep(*this, QString());
     TEasyButon& t = *FTemplateButton;
     t.SetFontWidthActive(t.FontWidthPasive());
     t.SetFontHeightActive(t.FontHeightPasive());
@@ -118,6 +126,7 @@ void TFWizard::CopyTextToActive() {
 }
 
 void TFWizard::CopyTextToPasive() {
+    THistoryStep asOneStep(*this, QString());
     TEasyButon& t = *FTemplateButton;
     t.SetFontWidthPasive(t.FontWidthActive());
     t.SetFontHeightPasive(t.FontHeightActive());
@@ -134,9 +143,11 @@ void TFWizard::SameTextEdited(TFRText* edited) {
     other->SetText(edited->Text());
     NedRepaintPasiveStage = NedRepaintActiveStage = true;
     SetPreviewStage(stage);
+    FHistory.SetShownStage(int(stage)); // the copy's change showed the other stage for a moment
 }
 
 void TFWizard::AdvancedFontClick(TStage stage) {
+    THistoryStep asOneStep(*this, QString());
     TEasyButon& t = *FTemplateButton;
     TFormFontExt& dialog = *FormFontExt;
     dialog.SourceFont = t.Font(stage);
@@ -160,6 +171,7 @@ void TFWizard::AdvancedFontClick(TStage stage) {
 }
 
 void TFWizard::PictureLoaded(TFRPicture* frame) {
+    THistoryStep asOneStep(*this, QStringLiteral("picture"));
     const TStage stage = frame == FRPictureActive ? stActive : stPasive;
     (stage == stPasive ? NedRepaintPasiveStage : NedRepaintActiveStage) = true;
     FTemplateButton->StoreGIFFileToStream(frame->LoadedFile, stage);
@@ -179,6 +191,7 @@ static void CopyAnimation(TEasyButon& t, TStage from, TStage to) {
 }
 
 void TFWizard::CopyPictureToActive() {
+    THistoryStep asOneStep(*this, QString());
     FRPictureActive->CopyFrom(*FRPicturePasive);
     FRPictureActive->RefreshAll();
     FRPictureActive->SetControls();
@@ -190,6 +203,7 @@ void TFWizard::CopyPictureToActive() {
 }
 
 void TFWizard::CopyPictureToPasive() {
+    THistoryStep asOneStep(*this, QString());
     FRPicturePasive->CopyFrom(*FRPictureActive);
     FRPicturePasive->RefreshAll();
     FRPicturePasive->SetControls();
@@ -200,7 +214,13 @@ void TFWizard::CopyPictureToPasive() {
     }
 }
 
-void TFWizard::CopyColorToActive() { FRColorActive->CopyFrom(*FRColorPasive); }
-void TFWizard::CopyColorToPasive() { FRColorPasive->CopyFrom(*FRColorActive); }
+void TFWizard::CopyColorToActive() {
+    THistoryStep asOneStep(*this, QString());
+    FRColorActive->CopyFrom(*FRColorPasive);
+}
+void TFWizard::CopyColorToPasive() {
+    THistoryStep asOneStep(*this, QString());
+    FRColorPasive->CopyFrom(*FRColorActive);
+}
 
 } // namespace orvel::ui

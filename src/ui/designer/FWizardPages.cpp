@@ -55,6 +55,8 @@ QButtonGroup* RadioGroup(QGroupBox* box, const std::initializer_list<const char*
 QPushButton* CopyButton(QWidget* parent, const QString& hint) {
     auto* b = new QPushButton(QStringLiteral("Copy"), parent);
     b->setToolTip(hint);
+    // As wide as its caption, not as the gap between the two frames.
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return b;
 }
 
@@ -83,6 +85,7 @@ void TFWizard::BuildPages() {
                             material);
     note->setWordWrap(true);
     materialGrid->addWidget(note, 1, 0, 1, 2);
+    materialGrid->setRowStretch(2, 1); // the frames keep their height; the room stays below
     PixelBugRepair = new QPushButton(QStringLiteral("PixelBugRepair"), material);
     PixelBugRepair->hide();
     connect(PixelBugRepair, &QPushButton::clicked, this, &TFWizard::PixelBugClick);
@@ -104,10 +107,12 @@ void TFWizard::BuildPages() {
     resizeGrid->addWidget(typeBox, 0, 0);
     resizeGrid->addWidget(constraintBox, 1, 0);
     PanelSetCopyLine = new TCutLineEditor(resize);
-    resizeGrid->addWidget(PanelSetCopyLine, 0, 1, 2, 1);
+    resizeGrid->addWidget(PanelSetCopyLine, 0, 1, 3, 1);
     resizeGrid->setColumnStretch(1, 1);
+    resizeGrid->setRowStretch(2, 1); // the radio groups keep their height; the editor takes the rest
     connect(RGresizeType, &QButtonGroup::idClicked, this, [this](int id) {
         if (LockOnChangeControls) return;
+        THistoryStep asOneStep(*this, QString());
         FTemplateButton->SetResizeStyle(TResizeStyle(id));
         SizeParametersChanged();
         SetControls();
@@ -115,6 +120,7 @@ void TFWizard::BuildPages() {
     connect(RGResizeConnstraints, &QButtonGroup::idClicked, this, [this](int id) {
         if (LockOnChangeControls) return;
         FTemplateButton->SetResizeConstraints(TResizeConstraints(id));
+        THistoryStep asOneStep(*this, QString());
         if (id != rcBoth && CHBAspectRatio->isChecked()) CHBAspectRatio->click();
         SetControls();
     });
@@ -155,10 +161,11 @@ void TFWizard::BuildPages() {
     SBCopyToColorActive->setText(QStringLiteral("Copy >>"));
     SBCopyToColorPasive->setText(QStringLiteral("<< Copy"));
     colorCopies->addStretch();
-    colorCopies->addWidget(SBCopyToColorActive);
-    colorCopies->addWidget(SBCopyToColorPasive);
+    colorCopies->addWidget(SBCopyToColorActive, 0, Qt::AlignHCenter);
+    colorCopies->addWidget(SBCopyToColorPasive, 0, Qt::AlignHCenter);
     colorCopies->addStretch();
     sizeGrid->addLayout(colorCopies, 0, 2, 2, 1);
+    sizeGrid->setRowStretch(2, 1);
     SPFinalWidth->OnValueChanged = [this](TEditExNQ*, const QVariant&) {
         if (LockOnChangeControls) return;
         SizeParametersChanged();
@@ -194,11 +201,12 @@ void TFWizard::BuildPages() {
     CBSameText = new QCheckBox(QStringLiteral("Synchronize Text"), text);
     CBSameText->setChecked(true);
     textCopies->addStretch();
-    textCopies->addWidget(SBCopyTextToActive);
-    textCopies->addWidget(SBCopyTextToPasive);
+    textCopies->addWidget(SBCopyTextToActive, 0, Qt::AlignHCenter);
+    textCopies->addWidget(SBCopyTextToPasive, 0, Qt::AlignHCenter);
     textCopies->addWidget(CBSameText);
     textCopies->addStretch();
     textGrid->addLayout(textCopies, 0, 1, 2, 1);
+    textGrid->setRowStretch(2, 1);
     connect(FRTextPasive, &TFRText::ParametersChanged, this, &TFWizard::TextParametersChanged);
     connect(FRTextActive, &TFRText::ParametersChanged, this, &TFWizard::TextParametersChanged);
     connect(FRTextPasive, &TFRText::TextEdited, this, &TFWizard::SameTextEdited);
@@ -223,10 +231,11 @@ void TFWizard::BuildPages() {
     SBCopyPictToActive->setText(QStringLiteral("Copy >>"));
     SBCopyPictTopasive->setText(QStringLiteral("<< Copy"));
     pictureCopies->addStretch();
-    pictureCopies->addWidget(SBCopyPictToActive);
-    pictureCopies->addWidget(SBCopyPictTopasive);
+    pictureCopies->addWidget(SBCopyPictToActive, 0, Qt::AlignHCenter);
+    pictureCopies->addWidget(SBCopyPictTopasive, 0, Qt::AlignHCenter);
     pictureCopies->addStretch();
     pictureGrid->addLayout(pictureCopies, 0, 1);
+    pictureGrid->setRowStretch(1, 1);
     for (TFRPicture* frame : {FRPicturePasive, FRPictureActive}) {
         connect(frame, &TFRPicture::ParametersChanged, this, &TFWizard::PictureParametersChanged);
         connect(frame, &TFRPicture::PictureLoaded, this, &TFWizard::PictureLoaded);
@@ -291,17 +300,17 @@ void TFWizard::BuildPreview() {
     panelColumn->addStretch();
     PanelFinalPreview->installEventFilter(this);
     IMPreview = new TBtnimage(PanelFinalPreview);
-    IMPreview->OnClick = [this](TBtnimage*) { SetPreviewStage(PreviewStage() == stPasive ? stActive : stPasive); };
+    IMPreview->OnClick = [this](TBtnimage*) { ShowStageByUser(PreviewStage() == stPasive ? stActive : stPasive); };
     IMPreview->OnMouseEnter = [this](TBtnimage*) {
         if (EnterToPreviewImage) return;
         EnterToPreviewImage = true;
-        SetPreviewStage(PreviewStage() == stPasive ? stActive : stPasive);
+        ShowStageByUser(PreviewStage() == stPasive ? stActive : stPasive);
         TimerLeavePreview->start();
     };
     auto* stageBox = new QGroupBox(QStringLiteral(" Preview stage "), this);
     RGPrevStage = RadioGroup(stageBox, {"Base button", "Mouse over button"});
     RGPrevStage->button(0)->setChecked(true);
-    connect(RGPrevStage, &QButtonGroup::idClicked, this, [this](int id) { SetPreviewStage(TStage(id)); });
+    connect(RGPrevStage, &QButtonGroup::idClicked, this, [this](int id) { ShowStageByUser(TStage(id)); });
 
     PToolMenu = new QWidget(this);
     auto* tools = new QVBoxLayout(PToolMenu);
@@ -350,6 +359,9 @@ void TFWizard::BuildBottomBar() {
     column->addLayout(previewRow);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(SBClose);
+    bottom->addSpacing(12);
+    bottom->addWidget(SBUndo);
+    bottom->addWidget(SBRedo);
     bottom->addStretch();
     bottom->addWidget(SBPreview);
     bottom->addWidget(SBSaveToPackage);

@@ -1,4 +1,5 @@
 #include "FormContrast.h"
+#include "controls/PixelZoom.h"
 
 #include "app/WindowTranslator.h"
 #include "templates/GraphEffects.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -26,6 +28,9 @@ TFormContrast::TFormContrast(QWidget* parent) : QDialog(parent), FTranslator(new
         slider->setRange(0, 255);
         slider->setValue(128);
         slider->setMinimumWidth(220);
+        // One mark in the middle: 128 is "no change".
+        slider->setTickPosition(QSlider::TicksBelow);
+        slider->setTickInterval(128);
         grid->addWidget(new QLabel(QStringLiteral("0%"), this), row * 2 + 1, 0);
         grid->addWidget(slider, row * 2 + 1, 1);
         grid->addWidget(new QLabel(QStringLiteral("+100%"), this), row * 2 + 1, 2);
@@ -54,6 +59,10 @@ TFormContrast::TFormContrast(QWidget* parent) : QDialog(parent), FTranslator(new
     IMSAmple->setMinimumSize(260, 90);
     IMSAmple->setStyleSheet(QStringLiteral("background: #D7EFFD;"));
     previewColumn->addWidget(IMSAmple);
+    SPZoom = MakeZoomBox(preview);
+    SPZoom->setToolTip(QStringLiteral("Zoom"));
+    previewColumn->addWidget(SPZoom, 0, Qt::AlignRight);
+    connect(SPZoom, &QSpinBox::valueChanged, this, [this] { Redraw(); });
     column->addWidget(preview);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -76,7 +85,7 @@ void TFormContrast::Redraw() {
         BrightnessContrastRect(sample, TBBrightnes->value(), TBContrast->value(), all);
         if (RecolorStyle == csRcolor) GrayscaleRect(sample, all);
         if (RecolorStyle == csRcolor || RecolorStyle == csTonize) TintRect(sample, ColorValue, all);
-        IMSAmple->setPixmap(QPixmap::fromImage(sample.view().copy()));
+        IMSAmple->setPixmap(ZoomedPixmap(sample, SPZoom->value()));
     } else {
         IMSAmple->setPixmap(QPixmap());
     }
@@ -86,6 +95,11 @@ void TFormContrast::Redraw() {
 
 void TFormContrast::showEvent(QShowEvent* event) {
     FTranslator->Refresh();
+    {
+        // A small material is shown enlarged, as large as the room allows.
+        const QSignalBlocker quiet(SPZoom);
+        SPZoom->setValue(FittingZoom(QSize(SourceBitmap.width(), SourceBitmap.height()), QSize(420, 250)));
+    }
     Redraw();
     QDialog::showEvent(event);
 }

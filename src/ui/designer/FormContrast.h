@@ -7,6 +7,7 @@
 
 class QLabel;
 class QSlider;
+class QSpinBox;
 class QTimer;
 
 namespace orvel::ui {
@@ -35,6 +36,7 @@ public:
     QLabel* LBBrightnes;
     QLabel* LBContrast;
     QLabel* IMSAmple;
+    QSpinBox* SPZoom; // the sample's enlargement
     QTimer* TimerDraw;
 
 protected:

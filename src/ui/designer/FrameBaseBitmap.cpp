@@ -112,13 +112,13 @@ bool TFRBaseBitmap::LoadFile(const QString& fileName) {
     bool canBeTransparent = true;
     if (!LoadPictureFile(FImage, transparent, fileName, animated, canBeTransparent)) {
         ClearBmp();
-        Messages().showMessage(Translate(QStringLiteral("Error")), Translate(QStringLiteral("Incorrect file format!")),
+        Messages().showMessage(QStringLiteral("Error"), Translate(QStringLiteral("Incorrect file format!")),
                                UserMessages::Icon::Error);
         return false;
     }
     if (FImage.width() > AppSettings().MaxButtonWidth || FImage.height() > kMaxMaterialHeight) {
         ClearBmp();
-        Messages().showMessage(Translate(QStringLiteral("Error")),
+        Messages().showMessage(QStringLiteral("Error"),
                                Translate(QStringLiteral("Max size of picture must be to 200x120 pixels!")),
                                UserMessages::Icon::Error);
         return false;

@@ -1,4 +1,5 @@
 #include "PackageSaveForm.h"
+#include "controls/WrappedLabelHeight.h"
 
 #include "PackageNames.h"
 #include "app/Artwork.h"
@@ -121,7 +122,7 @@ TFormPAckageSave::TFormPAckageSave(TFormMain& main)
     CBPackages->setProperty(kUserEntriesProperty, true); // file names, never translated
     LNote = new QLabel(QStringLiteral("(You can select existing or type a new package)"), Page2);
     LNote->setStyleSheet(QStringLiteral("color: #808080;"));
-    LNote->setWordWrap(true); // long in some languages; the window keeps its width
+    KeepWrappedLabelWhole(LNote); // two lines or more in some languages; the window keeps its width
     EDAuthor = new QLineEdit(Page2);
     GuardCodePage(EDAuthor);
     EDAuthor->setMaxLength(60);

@@ -1,0 +1,116 @@
+// Pictures for the user guide, taken from the real windows on an X server:
+//   ORVEL_SHOTS_DIR=/tmp/shots xvfb-run -s "-screen 0 1920x1200x24" \
+//     env QT_QPA_PLATFORM=xcb build/bin/ui_tests --gtest_filter='GuideScreenshots.*'
+// Each window is shown, then the screen is taken with ImageMagick's
+// `import -window root` and cut to the window. Skipped without ORVEL_SHOTS_DIR.
+#include "SampleContent.h"
+#include "StarterContent.h"
+#include "UiTestSupport.h"
+#include "app/AppWindows.h"
+#include "app/FormMain.h"
+#include "app/PackageCommands.h"
+#include "packages/PackageSaveForm.h"
+#include "base/Fonts.h"
+#include "designer/FrameText.h"
+#include "designer/FWizard.h"
+#include "shell/Configuration.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace orvel;
+using namespace orvel::ui;
+
+namespace {
+
+// The screen's pixels under `window`, written as `name`.png.
+void Shoot(QWidget* window, const QString& folder, const QString& name) {
+    window->raise();
+    window->activateWindow();
+    QTest::qWait(600); // the X server and the window manager-less screen settle
+    QApplication::processEvents();
+    const QRect r = window->frameGeometry();
+    const QString crop = QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+    const int status = QProcess::execute(QStringLiteral("import"),
+                                         {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"), crop,
+                                          QStringLiteral("+repage"), QDir(folder).filePath(name + QStringLiteral(".png"))});
+    EXPECT_EQ(status, 0) << name.toStdString();
+}
+
+int LanguageIndex(const char* dict) {
+    for (size_t i = 0; i < kLanguages.size(); ++i)
+        if (QLatin1String(kLanguages[i].dictValue) == QLatin1String(dict)) return int(i);
+    return 0;
+}
+
+} // namespace
+
+TEST(GuideScreenshots, MainWindowAndEveryDesignerPageInEnglishAndCzech) {
+    const QString folder = qEnvironmentVariable("ORVEL_SHOTS_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "ORVEL_SHOTS_DIR names no folder";
+    QDir().mkpath(folder);
+    orvel::test::AppSandbox sandbox;
+    const auto packages = starter::StarterPackages();
+    ASSERT_TRUE(starter::WritePackages(sandbox.path(QString()), packages));
+    QApplication::setFont(QFont(DefaultFontFace(), 9));
+    CreateAppWindows();
+    TFormMain& main = *AppWindows().FormMain;
+    TFWizard& designer = *AppWindows().FWizard;
+    const struct {
+        const char* suffix;
+        int language;
+    } languages[] = {{"en", 0}, {"cs", LanguageIndex("DICT_CZ.LNG")}};
+    for (const auto& language : languages) {
+        main.ChooseLanguage(language.language);
+        const QString lang = QString::fromLatin1(language.suffix);
+        main.showNormal();
+        for (int width : {1024, 1280, 1920}) {
+            main.setGeometry(0, 0, width, 720);
+            Shoot(&main, folder, QStringLiteral("main-%1-%2").arg(width).arg(lang));
+        }
+        // The save template wizard's second page, with its note under the package name.
+        TFormPAckageSave* save = PackageSaveWizard(main);
+        save->show();
+        save->PG->setCurrentIndex(1);
+        Shoot(save, folder, QStringLiteral("save-template-2-%1").arg(lang));
+        save->hide();
+        main.hide();
+
+        // Edit mode shows the material pages; "my button" mode the menu page with a collection.
+        TPackage& shown = *main.ActualPackage();
+        for (TModeWizard mode : {mdEditTemplate, mdMyButton}) {
+            // My button starts from the blue glass with a house symbol (the guide's picture page shows it).
+            auto copy = std::make_unique<TEasyButon>();
+            copy->Assign(*shown.Templates(mode == mdMyButton && shown.Count() > 9 ? 9 : 0));
+            designer.SetTemplateButton(std::move(copy));
+            designer.PrepareOpening(mode);
+            designer.TemplateToControls();
+            if (mode == mdMyButton && designer.MenuButtonList.Count() == 0) {
+                for (const char* caption : {"Home", "Products", "Contact"}) {
+                    designer.TemplateButton()->SetTextPasive(QString::fromLatin1(caption));
+                    designer.TemplateButton()->SetTextActive(QString::fromLatin1(caption));
+                    designer.InsertToCollection();
+                }
+                designer.TemplateToControls();
+            }
+            designer.setGeometry(0, 0, 1083, 640);
+            designer.show();
+            // "template-" pictures show the editing of a package template, "designer-" ones making my button.
+            const QString prefix = mode == mdEditTemplate ? QStringLiteral("template") : QStringLiteral("designer");
+            for (int page = 0; page < pgCount; ++page) {
+                if (!designer.PG->isTabVisible(page)) continue;
+                designer.PG->setCurrentIndex(page);
+                static const char* const names[pgCount] = {"material", "resize", "size", "text", "picture", "link", "menu"};
+                Shoot(&designer, folder, QStringLiteral("%1-%2-%3").arg(prefix, QLatin1String(names[page]), lang));
+            }
+            designer.hide();
+        }
+    }
+    main.ChooseLanguage(0);
+    DestroyAppWindows();
+}
