@@ -11,8 +11,9 @@ packages=(
   # Qt's own texts (standard buttons and dialogs) in the interface languages
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev libpng-dev libjpeg62-turbo-dev libgif-dev libimagequant-dev
-  imagemagick gifsicle pngquant
+  zlib1g-dev libpng-dev libjpeg62-turbo-dev libgif-dev libimagequant-dev libdeflate-dev libzopfli-dev
+  # tools the exports are compared against in bench/compare_sizes.sh, never used by the program
+  imagemagick gifsicle pngquant optipng
   fonts-dejavu-core fonts-wine
   xvfb xauth
   chromium
