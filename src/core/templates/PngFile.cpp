@@ -219,6 +219,73 @@ struct PngTrial {
     size_t QuickSize = 0;
 };
 
+struct PngImageData {
+    std::vector<uint8_t> Order; // new index of every palette entry
+    int BitDepth = 8;
+    std::vector<uint8_t> Zlib;
+};
+
+// The smallest image data the effort finds: every combination is filtered
+// and ranked by a quick deflate; the best few are then deflated as hard as
+// the effort allows. False only when out of memory.
+bool SearchImageData(const TIndexedImage& image, int keepFirst, const PngEffort& effort, PngImageData& out) {
+    const size_t entries = image.Palette.size();
+    std::vector<std::vector<uint8_t>> orders{OrderAsGiven(entries, keepFirst)};
+    if (effort.TryOrders && entries > 2) {
+        orders.push_back(OrderByLuma(image.Palette, keepFirst));
+        if (effort.Finalists > 1) {
+            std::vector<uint64_t> use(entries, 0);
+            for (uint8_t i : image.Pixels)
+                ++use[i];
+            orders.push_back(OrderByNearestChain(image.Palette, use, keepFirst));
+        }
+    }
+    std::vector<int> depths{BitDepthFor(entries)};
+    if (effort.TryFullBytes && depths.front() < 8) depths.push_back(8);
+
+    std::vector<PngTrial> trials;
+    for (const std::vector<uint8_t>& order : orders)
+        for (int depth : depths) {
+            int rowBytes = 0;
+            const std::vector<uint8_t> rows = PackRows(image, order, depth, rowBytes);
+            for (TPngFilterChoice filter : effort.Filters) {
+                // The unfiltered data does not depend on the palette order.
+                if (filter == pfcNone && &order != &orders.front()) continue;
+                trials.push_back({order, depth, FilterRows(rows, rowBytes, image.Height, filter), 0});
+            }
+        }
+    std::vector<uint8_t> compressed;
+    if (trials.size() > 1) {
+        const int quickLevel = std::min(effort.FinalLevel, 3);
+        for (PngTrial& trial : trials) {
+            if (!DeflateZlib(trial.Filtered.data(), trial.Filtered.size(), quickLevel, compressed))
+                return false;
+            trial.QuickSize = compressed.size();
+        }
+        std::stable_sort(trials.begin(), trials.end(),
+                         [](const PngTrial& a, const PngTrial& b) { return a.QuickSize < b.QuickSize; });
+        trials.resize(std::min(trials.size(), size_t(effort.Finalists)));
+    }
+    const PngTrial* winner = nullptr;
+    for (const PngTrial& trial : trials) {
+        if (!DeflateZlib(trial.Filtered.data(), trial.Filtered.size(), effort.FinalLevel, compressed))
+            return false;
+        if (!winner || compressed.size() < out.Zlib.size()) {
+            winner = &trial;
+            out.Zlib.swap(compressed);
+        }
+    }
+    if (effort.ZopfliIterations > 0) {
+        if (!ZopfliZlib(winner->Filtered.data(), winner->Filtered.size(), effort.ZopfliIterations,
+                        compressed))
+            return false;
+        if (compressed.size() < out.Zlib.size()) out.Zlib.swap(compressed);
+    }
+    out.Order = winner->Order;
+    out.BitDepth = winner->BitDepth;
+    return true;
+}
+
 void PutUint32(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(uint8_t(v >> 24));
     out.push_back(uint8_t(v >> 16));
@@ -281,62 +348,16 @@ bool WritePng(const TIndexedImage& image, int compressLevel, QByteArray& out, QS
 
     const bool transparent = image.TransparentIndex >= 0 && size_t(image.TransparentIndex) < entries;
     const int keepFirst = transparent ? image.TransparentIndex : -1;
-    const PngEffort effort = EffortFor(compressLevel);
-
-    std::vector<std::vector<uint8_t>> orders{OrderAsGiven(entries, keepFirst)};
-    if (effort.TryOrders && entries > 2) {
-        orders.push_back(OrderByLuma(image.Palette, keepFirst));
-        if (effort.Finalists > 1) {
-            std::vector<uint64_t> use(entries, 0);
-            for (uint8_t i : image.Pixels)
-                ++use[i];
-            orders.push_back(OrderByNearestChain(image.Palette, use, keepFirst));
-        }
+    PngImageData data;
+    if (!SearchImageData(image, keepFirst, EffortFor(compressLevel), data)) return fail("Out of memory");
+    // The higher levels try more, but a wider ranking or a higher deflate
+    // level is not always smaller: they also keep what the default finds.
+    PngImageData fallback;
+    if (compressLevel >= 8) {
+        if (!SearchImageData(image, keepFirst, EffortFor(7), fallback)) return fail("Out of memory");
+        if (fallback.Zlib.size() < data.Zlib.size()) data = std::move(fallback);
     }
-    std::vector<int> depths{BitDepthFor(entries)};
-    if (effort.TryFullBytes && depths.front() < 8) depths.push_back(8);
-
-    // Every combination is filtered and ranked by a quick deflate; the best
-    // few are then deflated as hard as the level allows.
-    std::vector<PngTrial> trials;
-    for (const std::vector<uint8_t>& order : orders)
-        for (int depth : depths) {
-            int rowBytes = 0;
-            const std::vector<uint8_t> rows = PackRows(image, order, depth, rowBytes);
-            for (TPngFilterChoice filter : effort.Filters) {
-                // The unfiltered data does not depend on the palette order.
-                if (filter == pfcNone && &order != &orders.front()) continue;
-                trials.push_back({order, depth, FilterRows(rows, rowBytes, image.Height, filter), 0});
-            }
-        }
-    std::vector<uint8_t> compressed;
-    if (trials.size() > 1) {
-        const int quickLevel = std::min(effort.FinalLevel, 3);
-        for (PngTrial& trial : trials) {
-            if (!DeflateZlib(trial.Filtered.data(), trial.Filtered.size(), quickLevel, compressed))
-                return fail("Out of memory");
-            trial.QuickSize = compressed.size();
-        }
-        std::stable_sort(trials.begin(), trials.end(),
-                         [](const PngTrial& a, const PngTrial& b) { return a.QuickSize < b.QuickSize; });
-        trials.resize(std::min(trials.size(), size_t(effort.Finalists)));
-    }
-    const PngTrial* winner = nullptr;
-    std::vector<uint8_t> best;
-    for (const PngTrial& trial : trials) {
-        if (!DeflateZlib(trial.Filtered.data(), trial.Filtered.size(), effort.FinalLevel, compressed))
-            return fail("Out of memory");
-        if (!winner || compressed.size() < best.size()) {
-            winner = &trial;
-            best.swap(compressed);
-        }
-    }
-    if (effort.ZopfliIterations > 0) {
-        if (!ZopfliZlib(winner->Filtered.data(), winner->Filtered.size(), effort.ZopfliIterations,
-                        compressed))
-            return fail("Out of memory");
-        if (compressed.size() < best.size()) best.swap(compressed);
-    }
+    const PngImageData* winner = &data;
 
     // Only what a viewer needs: no text, time or gamma chunks.
     std::vector<uint8_t> file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
@@ -357,7 +378,7 @@ bool WritePng(const TIndexedImage& image, int compressLevel, QByteArray& out, QS
         const uint8_t alpha = 0; // the transparent entry is index 0 in every order
         PutChunk(file, "tRNS", &alpha, 1);
     }
-    PutChunk(file, "IDAT", best.data(), best.size());
+    PutChunk(file, "IDAT", winner->Zlib.data(), winner->Zlib.size());
     PutChunk(file, "IEND", nullptr, 0);
     out = QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
     return true;
