@@ -124,6 +124,56 @@ Bitmap CrowdedPicture() {
     return picture;
 }
 
+// The LZW coder on what stresses it: tables that fill and restart, every code
+// size from 2 to 8 (a frame of low indices codes narrower than its palette),
+// single pixels, and pixels free to be left transparent.
+TEST(GifWriter, CodesEveryCodeSizeAndFreePixelFaithfully) {
+    struct Case {
+        const char* name;
+        int width, height, paletteSize, highest, freeEvery;
+    };
+    const Case cases[] = {
+        {"noise fills the table again and again", 300, 300, 256, 255, 0},
+        {"low indices under a full palette", 64, 40, 256, 3, 0},
+        {"one pixel", 1, 1, 2, 1, 0},
+        {"every width", 97, 13, 128, 100, 0},
+        {"free pixels among noise", 120, 90, 256, 255, 3},
+        {"free pixels in runs", 200, 50, 16, 15, 2},
+    };
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGifDocument gif;
+        gif.Width = c.width;
+        gif.Height = c.height;
+        for (int i = 0; i < c.paletteSize; ++i)
+            gif.GlobalPalette.push_back(RGB(i, 255 - i, i / 2));
+        TGifFrame frame;
+        frame.Width = c.width;
+        frame.Height = c.height;
+        frame.HasControl = true;
+        frame.Transparent = c.freeEvery > 0;
+        for (int i = 0; i < c.width * c.height; ++i) {
+            // Runs of a colour with noise in between, so strings both repeat and break.
+            const bool run = c.freeEvery == 2 && (i / 7) % 2 == 0;
+            frame.Pixels.push_back(uint8_t(run ? (i / 14) % (c.highest + 1) : next() % (c.highest + 1)));
+            if (c.freeEvery) frame.MayBeTransparent.push_back(next() % c.freeEvery == 0);
+        }
+        gif.Frames.push_back(frame);
+        const TGifDocument read = Decoded(Encoded(gif));
+        ASSERT_EQ(read.Frames.size(), 1u);
+        ASSERT_EQ(read.Frames[0].Pixels.size(), frame.Pixels.size());
+        for (size_t i = 0; i < frame.Pixels.size(); ++i) {
+            const uint8_t got = read.Frames[0].Pixels[i];
+            if (c.freeEvery && frame.MayBeTransparent[i])
+                ASSERT_TRUE(got == frame.Pixels[i] || got == frame.TransparentIndex) << i;
+            else
+                ASSERT_EQ(got, frame.Pixels[i]) << i;
+        }
+    }
+}
+
 TEST(ColorReduction, KeepsTheTransparentColourExactAndForItsOwnPixelsAlone) {
     const Bitmap picture = CrowdedPicture();
     for (int colorsBit = 1; colorsBit <= 9; ++colorsBit) {
