@@ -57,15 +57,21 @@ private:
 
 class Coder {
 public:
-    Coder(const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& free, int freeIndex, int limit)
-        : FPixels(pixels), FFree(free), FFreeIndex(freeIndex), FLimit(limit) {}
+    Coder(const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& free, int freeIndex, int limit,
+          TGifFreeChoice choice)
+        : FPixels(pixels), FFree(free), FFreeIndex(freeIndex), FLimit(limit), FChoice(choice) {}
 
     // The two ways pixel i may be drawn; the second equals the first when it
     // has no choice. A free pixel whose own index is beyond the code size has
     // only the free index.
     bool isFree(size_t i) const { return !FFree.empty() && FFree[i] && FFreeIndex < FLimit; }
-    int first(size_t i) const { return FPixels[i] < FLimit || !isFree(i) ? FPixels[i] : FFreeIndex; }
-    int second(size_t i) const { return isFree(i) ? FFreeIndex : FPixels[i]; }
+    int first(size_t i) const {
+        if (!isFree(i)) return FPixels[i];
+        return FPixels[i] < FLimit && FChoice != gfcAllFree ? FPixels[i] : FFreeIndex;
+    }
+    int second(size_t i) const { return isFree(i) && FChoice != gfcAllOwn ? FFreeIndex : first(i); }
+    // Whether the second way wins a tie.
+    bool preferSecond() const { return FChoice == gfcLongestPreferFree; }
 
     // How many more pixels from i the string `code` can swallow, choosing greedily.
     int runLength(const StringTable& table, int code, size_t i) const {
@@ -84,7 +90,8 @@ public:
         const int a = table.find(code, first(i));
         const int b = second(i) == first(i) ? 0 : table.find(code, second(i));
         if (a && b) {
-            const bool takeB = runLength(table, b, i + 1) >= runLength(table, a, i + 1);
+            const int runA = runLength(table, a, i + 1), runB = runLength(table, b, i + 1);
+            const bool takeB = runB > runA || (runB == runA && preferSecond());
             longer = takeB ? b : a;
             return takeB ? second(i) : first(i);
         }
@@ -95,7 +102,9 @@ public:
     // The index that starts a new string at pixel i.
     int start(const StringTable& table, size_t i) const {
         if (second(i) == first(i)) return first(i);
-        return runLength(table, second(i), i + 1) >= runLength(table, first(i), i + 1) ? second(i) : first(i);
+        const int runFirst = runLength(table, first(i), i + 1),
+                  runSecond = runLength(table, second(i), i + 1);
+        return runSecond > runFirst || (runSecond == runFirst && preferSecond()) ? second(i) : first(i);
     }
 
 private:
@@ -103,6 +112,7 @@ private:
     const std::vector<uint8_t>& FFree;
     int FFreeIndex;
     int FLimit;
+    TGifFreeChoice FChoice;
 };
 
 } // namespace
@@ -115,7 +125,7 @@ int GifMinCodeSize(int highest) {
 }
 
 std::vector<uint8_t> GifLzwEncode(const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& free,
-                                  int freeIndex, int minCodeSize) {
+                                  int freeIndex, int minCodeSize, TGifFreeChoice choice) {
     std::vector<uint8_t> out;
     BitWriter bits(out);
     const int clearCode = 1 << minCodeSize;
@@ -125,7 +135,18 @@ std::vector<uint8_t> GifLzwEncode(const std::vector<uint8_t>& pixels, const std:
     // The table is large; one per thread is kept and emptied after use.
     thread_local StringTable table;
     table.clear();
-    const Coder coder(pixels, free, freeIndex, clearCode);
+    // Following runs settles every free pixel before coding starts.
+    std::vector<uint8_t> settled;
+    if (choice == gfcFollowRun && !free.empty()) {
+        settled = pixels;
+        for (size_t i = 0; i < settled.size(); ++i)
+            if (free[i] && (i == 0 || settled[i - 1] != pixels[i] || pixels[i] >= clearCode))
+                settled[i] = uint8_t(freeIndex);
+    }
+    const bool isSettled = !settled.empty();
+    const std::vector<uint8_t> noneFree;
+    const Coder coder(isSettled ? settled : pixels, isSettled ? noneFree : free, freeIndex, clearCode,
+                      choice);
 
     bits.put(clearCode, codeSize);
     if (!pixels.empty()) {

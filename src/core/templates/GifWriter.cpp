@@ -98,10 +98,17 @@ void PutImage(QByteArray& out, const TGifDocument& document, const TGifFrame& fr
         highest = std::max(highest, freeAllowed && frame.MayBeTransparent[i] ? frame.TransparentIndex
                                                                              : int(frame.Pixels[i]));
     const int codeSize = GifMinCodeSize(highest);
-    const std::vector<uint8_t> none;
-    const std::vector<uint8_t> code = GifLzwEncode(
-        StoredOrder(frame, frame.Pixels), freeAllowed ? StoredOrder(frame, frame.MayBeTransparent) : none,
-        frame.TransparentIndex, codeSize);
+    const std::vector<uint8_t> pixels = StoredOrder(frame, frame.Pixels);
+    const std::vector<uint8_t> free =
+        freeAllowed ? StoredOrder(frame, frame.MayBeTransparent) : std::vector<uint8_t>();
+    // No one way of coding free pixels wins everywhere, and frames are small
+    // next to what another try costs, so each way is tried.
+    std::vector<uint8_t> code = GifLzwEncode(pixels, free, frame.TransparentIndex, codeSize);
+    if (freeAllowed)
+        for (TGifFreeChoice choice : {gfcLongestPreferOwn, gfcAllFree, gfcAllOwn, gfcFollowRun}) {
+            std::vector<uint8_t> other = GifLzwEncode(pixels, free, frame.TransparentIndex, codeSize, choice);
+            if (other.size() < code.size()) code.swap(other);
+        }
     out.append(char(codeSize));
     for (size_t at = 0; at < code.size(); at += 255) {
         const size_t length = std::min<size_t>(255, code.size() - at);
@@ -186,35 +193,91 @@ struct Rect {
     }
 };
 
-// Puts the kept entry first, then the colours the later frames change to, by
-// in how many frames, then the rest by use: the frames after the first then hold low
-// indices only and code with short codes.
+// The colours each later frame changes pixels to (approximately what it must
+// draw), one set a frame.
+std::vector<std::vector<size_t>> ChangedColours(const std::vector<TIndexedImage>& images, size_t entries) {
+    std::vector<std::vector<size_t>> sets;
+    std::vector<size_t> lastFrame(entries, 0);
+    for (size_t f = 1; f < images.size(); ++f) {
+        const std::vector<uint8_t>& now = images[f].Pixels;
+        const std::vector<uint8_t>& before = images[f - 1].Pixels;
+        std::vector<size_t> set;
+        for (size_t p = 0; p < now.size(); ++p)
+            if (now[p] != before[p] && lastFrame[now[p]] != f) {
+                lastFrame[now[p]] = f;
+                set.push_back(now[p]);
+            }
+        sets.push_back(std::move(set));
+    }
+    return sets;
+}
+
+// Bits the later frames' codes start with under an order (new index per old).
+size_t CodeSizeCost(const std::vector<std::vector<size_t>>& sets, const std::vector<size_t>& rank) {
+    size_t cost = 0;
+    for (const std::vector<size_t>& set : sets) {
+        size_t highest = 1; // room for a transparent index
+        for (size_t c : set)
+            highest = std::max(highest, rank[c]);
+        cost += size_t(GifMinCodeSize(int(std::min<size_t>(highest, 255))));
+    }
+    return cost;
+}
+
+// Orders the global palette so the frames after the first use low indices
+// only and code with short codes: the kept entry first, then either the
+// colours most frames change to, or the colours of the frames with the fewest
+// colours first, whichever leaves the shorter codes; the rest by use.
 void OrderByUse(std::vector<TIndexedImage>& images) {
     std::vector<TColor>& palette = images.front().Palette;
     const size_t entries = palette.size();
-    // changedTo: in how many later frames the colour is one a pixel changes to.
-    std::vector<uint64_t> changedTo(entries, 0), use(entries, 0);
-    std::vector<size_t> lastFrame(entries, 0);
-    for (size_t f = 0; f < images.size(); ++f) {
-        const std::vector<uint8_t>& now = images[f].Pixels;
-        const std::vector<uint8_t>& before = images[(f + images.size() - 1) % images.size()].Pixels;
-        for (size_t p = 0; p < now.size(); ++p) {
-            ++use[now[p]];
-            if (f > 0 && now[p] != before[p] && lastFrame[now[p]] != f) {
-                lastFrame[now[p]] = f;
-                ++changedTo[now[p]];
-            }
-        }
-    }
     const int kept = images.front().TransparentIndex;
-    std::vector<size_t> sequence(entries);
-    for (size_t i = 0; i < entries; ++i)
-        sequence[i] = i;
-    std::stable_sort(sequence.begin(), sequence.end(), [&](size_t a, size_t b) {
+    const std::vector<std::vector<size_t>> sets = ChangedColours(images, entries);
+    std::vector<uint64_t> inFrames(entries, 0), use(entries, 0);
+    for (const std::vector<size_t>& set : sets)
+        for (size_t c : set)
+            ++inFrames[c];
+    for (const TIndexedImage& image : images)
+        for (uint8_t i : image.Pixels)
+            ++use[i];
+    auto byFramesThenUse = [&](size_t a, size_t b) {
         if ((int(a) == kept) != (int(b) == kept)) return int(a) == kept;
-        if (changedTo[a] != changedTo[b]) return changedTo[a] > changedTo[b];
+        if (inFrames[a] != inFrames[b]) return inFrames[a] > inFrames[b];
         return use[a] > use[b];
-    });
+    };
+    std::vector<size_t> common(entries);
+    for (size_t i = 0; i < entries; ++i)
+        common[i] = i;
+    std::stable_sort(common.begin(), common.end(), byFramesThenUse);
+
+    std::vector<const std::vector<size_t>*> smallFirst;
+    for (const std::vector<size_t>& set : sets)
+        smallFirst.push_back(&set);
+    std::stable_sort(smallFirst.begin(), smallFirst.end(),
+                     [](const auto* a, const auto* b) { return a->size() < b->size(); });
+    std::vector<size_t> grouped;
+    std::vector<bool> placed(entries, false);
+    auto place = [&](size_t c) {
+        if (!placed[c]) placed[c] = true, grouped.push_back(c);
+    };
+    if (kept >= 0) place(size_t(kept));
+    for (const std::vector<size_t>* set : smallFirst) {
+        std::vector<size_t> colours = *set;
+        std::stable_sort(colours.begin(), colours.end(), byFramesThenUse);
+        for (size_t c : colours)
+            place(c);
+    }
+    for (size_t c : common)
+        place(c);
+
+    auto ranks = [entries](const std::vector<size_t>& sequence) {
+        std::vector<size_t> rank(entries);
+        for (size_t n = 0; n < entries; ++n)
+            rank[sequence[n]] = n;
+        return rank;
+    };
+    const std::vector<size_t>& sequence =
+        CodeSizeCost(sets, ranks(grouped)) < CodeSizeCost(sets, ranks(common)) ? grouped : common;
     std::vector<uint8_t> newIndex(entries);
     std::vector<TColor> ordered(entries);
     for (size_t n = 0; n < entries; ++n) {
