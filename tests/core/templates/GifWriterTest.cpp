@@ -230,6 +230,53 @@ TEST(ColorReduction, TheWebPaletteGivesOnlyWebColours) {
             ASSERT_EQ(image.color(x, y), NearestWebColor(picture.pixel(x, y)));
 }
 
+// "Automatic" takes the fewest colours that keep the picture within the error
+// limit: a picture of few colours keeps exactly those, a smooth one far fewer
+// than 256 without passing the limit, and crowded or noisy ones as many as
+// they need up to 256 (which may pass it); the transparent colour stays exact
+// and for its own pixels alone.
+TEST(ColorReduction, AutomaticCountStaysWithinItsErrorLimit) {
+    Bitmap few(30, 20, RGB(200, 30, 30));
+    for (int x = 0; x < 30; ++x)
+        for (int y = 10; y < 20; ++y)
+            few.setPixel(x, y, x < 15 ? RGB(20, 20, 220) : RGB(250, 250, 20));
+    Bitmap smooth(300, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 300; ++x)
+            smooth.setPixel(x, y, RGB(40 + y * 2, 90 + y, 200 - y / 2 + x / 100));
+    Bitmap noisy(32, 32);
+    uint32_t seed = 99;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            noisy.setPixel(x, y, TColor(seed >> 8) & 0xFFFFFF);
+        }
+    const struct {
+        const char* name;
+        const Bitmap& picture;
+        size_t most;
+        bool withinLimit;
+    } cases[] = {{"few", few, 3, true},
+                 {"smooth", smooth, 64, true},
+                 {"crowded", CrowdedPicture(), 256, false},
+                 {"noisy", noisy, 256, false}};
+    for (const auto& c : cases)
+        for (std::optional<TColor> exact : {std::optional<TColor>(), std::optional<TColor>(clNearWhite)}) {
+            SCOPED_TRACE(testing::Message() << c.name << (exact ? ", with a transparent colour" : ""));
+            TIndexedImage image;
+            ASSERT_TRUE(
+                ReduceColors(c.picture, {ReductionForColorsBit(kGifColorsAutomatic), exact, false}, image));
+            EXPECT_LE(image.Palette.size(), c.most);
+            if (c.withinLimit) {
+                EXPECT_LE(ReductionError(c.picture, image), kAutomaticColorsMaxError);
+            }
+            for (int y = 0; y < c.picture.height(); ++y)
+                for (int x = 0; x < c.picture.width(); ++x)
+                    ASSERT_EQ(exact && c.picture.pixel(x, y) == *exact,
+                              image.index(x, y) == image.TransparentIndex);
+        }
+}
+
 // ---- animations ----
 
 // Five frames over a see-through background (N): a static red block, a blue
