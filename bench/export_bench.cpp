@@ -10,6 +10,7 @@
 #include "templates/GIFFrameExtractor.h"
 #include "templates/GifWriter.h"
 #include "templates/PictureFiles.h"
+#include "templates/PngFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -86,6 +87,21 @@ void BM_ExportPng_500x250(benchmark::State& s) {
 void BM_ExportGif_500x250(benchmark::State& s) {
     Export(s, 500, 250, false, pfrGIF, 0);
 }
+// The PNG writer alone at each level, on the 500 x 250 button's 256 colours.
+void BM_WritePng_500x250(benchmark::State& state) {
+    auto t = Button(500, 250, false);
+    Bitmap rendered(500, 250);
+    t->DrawMeAt(0, 0, rendered, stPasive);
+    TIndexedImage image;
+    if (!ReduceColors(rendered, {{grQuantize, 8}, t->BackgroundPasiveColor(), false}, image))
+        state.SkipWithError("colour reduction failed");
+    QByteArray png;
+    for (auto _ : state)
+        WritePng(image, int(state.range(0)), png);
+    state.counters["bytes"] = double(png.size());
+}
+
+BENCHMARK(BM_WritePng_500x250)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportAnimatedGif_200x60)->Arg(0)->Arg(ooCrop | ooMerge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPng_500x250)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportGif_500x250)->Unit(benchmark::kMillisecond);

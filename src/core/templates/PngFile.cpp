@@ -159,9 +159,10 @@ int DecodePng(PngReadJob* job) {
 // Written without libpng: the chunks are few and fixed, and the image data is
 // filtered and deflated by our own search for the smallest form.
 
-// What an export level may spend: 0 stores, 1..6 deflate ever harder with few
-// trials, 7 (the default) tries palette orders and filters, ranked by a quick
-// deflate, 8 tries more and keeps more finalists, 9 hands the winner to zopfli.
+// What an export level may spend: 0 stores, 1..7 deflate ever harder with a
+// few row filters ranked by a quick deflate (7 is the default), 8 tries
+// palette orders and every filter and keeps more finalists, 9 hands the
+// winner to zopfli.
 // (libdeflate's levels 11 and 12 are slower than 10 and on these pictures
 // seldom smaller, so 10 is the top.)
 struct PngEffort {
@@ -170,21 +171,23 @@ struct PngEffort {
     bool TryOrders;
     bool TryFullBytes; // 8-bit indices besides packed ones for small palettes
     std::vector<TPngFilterChoice> Filters;
+    std::vector<TPngFilterChoice> ReorderedFilters; // tried with the other palette orders
     int Finalists; // trials compressed at full strength after the quick ranking
 };
 
 PngEffort EffortFor(int level) {
     static const int kLibdeflate[] = {0, 1, 2, 4, 6, 7, 8, 9, 10, 10};
-    PngEffort e{kLibdeflate[std::clamp(level, 0, 9)], 0, false, false, {pfcNone}, 1};
+    PngEffort e{kLibdeflate[std::clamp(level, 0, 9)], 0, false, false, {pfcNone}, {}, 1};
     if (level >= 4) e.Filters = {pfcNone, pfcMinSum};
     if (level >= 6) e.Filters.push_back(pfcEntropy);
-    if (level >= 7) {
-        e.TryOrders = true;
-        e.Filters = {pfcNone, pfcUp, pfcMinSum, pfcEntropy};
-    }
+    // Level 7 keeps what wins on our buttons, no filter or a heuristic per
+    // row, with libdeflate 9 (the levels differ most from 6 to 9); palette
+    // orders and the fixed filters pay now and then, for much more time.
     if (level >= 8) {
+        e.TryOrders = true;
         e.TryFullBytes = true;
         e.Filters = {pfcNone, pfcSub, pfcUp, pfcAverage, pfcPaeth, pfcMinSum, pfcEntropy};
+        e.ReorderedFilters = {pfcSub, pfcUp, pfcAverage, pfcPaeth, pfcMinSum, pfcEntropy};
         e.Finalists = 3;
     }
     if (level >= 9) e.ZopfliIterations = 5;
@@ -248,9 +251,10 @@ bool SearchImageData(const TIndexedImage& image, int keepFirst, const PngEffort&
         for (int depth : depths) {
             int rowBytes = 0;
             const std::vector<uint8_t> rows = PackRows(image, order, depth, rowBytes);
-            for (TPngFilterChoice filter : effort.Filters) {
-                // The unfiltered data does not depend on the palette order.
-                if (filter == pfcNone && &order != &orders.front()) continue;
+            // Unfiltered data does not depend on the palette order, so other
+            // orders only matter filtered.
+            for (TPngFilterChoice filter :
+                 &order == &orders.front() ? effort.Filters : effort.ReorderedFilters) {
                 trials.push_back({order, depth, FilterRows(rows, rowBytes, image.Height, filter), 0});
             }
         }

@@ -1,5 +1,6 @@
 #include "PngFilters.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -17,27 +18,34 @@ uint8_t Paeth(int a, int b, int c) {
 
 // Palette pixels are at most one byte, so the byte to the left is the neighbour.
 void FilterRow(int type, const uint8_t* row, const uint8_t* above, int n, uint8_t* out) {
-    for (int i = 0; i < n; ++i) {
-        const int a = i > 0 ? row[i - 1] : 0;
-        const int b = above ? above[i] : 0;
-        const int c = i > 0 && above ? above[i - 1] : 0;
-        switch (type) {
-        case pfcSub:
-            out[i] = uint8_t(row[i] - a);
-            break;
-        case pfcUp:
-            out[i] = uint8_t(row[i] - b);
-            break;
-        case pfcAverage:
-            out[i] = uint8_t(row[i] - ((a + b) >> 1));
-            break;
-        case pfcPaeth:
-            out[i] = uint8_t(row[i] - Paeth(a, b, c));
-            break;
-        default:
-            out[i] = row[i];
-            break;
+    if (n <= 0) return;
+    switch (type) {
+    case pfcSub:
+        out[0] = row[0];
+        for (int i = 1; i < n; ++i)
+            out[i] = uint8_t(row[i] - row[i - 1]);
+        return;
+    case pfcUp:
+        for (int i = 0; i < n; ++i)
+            out[i] = uint8_t(row[i] - (above ? above[i] : 0));
+        return;
+    case pfcAverage:
+        out[0] = uint8_t(row[0] - ((above ? above[0] : 0) >> 1));
+        for (int i = 1; i < n; ++i)
+            out[i] = uint8_t(row[i] - ((row[i - 1] + (above ? above[i] : 0)) >> 1));
+        return;
+    case pfcPaeth:
+        if (!above) { // Paeth of a first row is Sub
+            FilterRow(pfcSub, row, nullptr, n, out);
+            return;
         }
+        out[0] = uint8_t(row[0] - above[0]);
+        for (int i = 1; i < n; ++i)
+            out[i] = uint8_t(row[i] - Paeth(row[i - 1], above[i], above[i - 1]));
+        return;
+    default:
+        std::copy(row, row + n, out);
+        return;
     }
 }
 
@@ -48,13 +56,15 @@ uint64_t SignedSum(const uint8_t* bytes, int n) {
     return sum;
 }
 
-double Entropy(const uint8_t* bytes, int n) {
+// Bits of an order-0 code for the bytes: n log n minus the sum of c log c
+// over the byte counts, with c log c from a table.
+double Entropy(const uint8_t* bytes, int n, const std::vector<double>& cLogC) {
     std::array<int, 256> counts{};
     for (int i = 0; i < n; ++i)
         ++counts[bytes[i]];
-    double bits = 0;
+    double bits = cLogC[size_t(n)];
     for (int c : counts)
-        if (c > 0) bits -= c * std::log2(double(c) / n);
+        bits -= cLogC[size_t(c)];
     return bits;
 }
 
@@ -64,6 +74,12 @@ std::vector<uint8_t> FilterRows(const std::vector<uint8_t>& rows, int rowBytes, 
                                 TPngFilterChoice choice) {
     std::vector<uint8_t> out(size_t(height) * size_t(rowBytes + 1));
     std::vector<uint8_t> trial(static_cast<size_t>(rowBytes));
+    std::vector<double> cLogC;
+    if (choice == pfcEntropy) {
+        cLogC.resize(size_t(rowBytes) + 1, 0.0);
+        for (size_t c = 1; c < cLogC.size(); ++c)
+            cLogC[c] = double(c) * std::log2(double(c));
+    }
     for (int y = 0; y < height; ++y) {
         const uint8_t* row = rows.data() + size_t(y) * size_t(rowBytes);
         const uint8_t* above = y > 0 ? row - rowBytes : nullptr;
@@ -74,7 +90,7 @@ std::vector<uint8_t> FilterRows(const std::vector<uint8_t>& rows, int rowBytes, 
             for (int t = pfcNone; t <= pfcPaeth; ++t) {
                 FilterRow(t, row, above, rowBytes, trial.data());
                 const double score = choice == pfcMinSum ? double(SignedSum(trial.data(), rowBytes))
-                                                         : Entropy(trial.data(), rowBytes);
+                                                         : Entropy(trial.data(), rowBytes, cLogC);
                 if (t == pfcNone || score < best) {
                     best = score;
                     type = t;
