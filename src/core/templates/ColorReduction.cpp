@@ -26,19 +26,43 @@ int Distance(TColor a, TColor b) {
     return dr * dr + dg * dg + db * db;
 }
 
-int Nearest(const std::vector<TColor>& candidates, TColor color) {
-    int best = 0;
-    int bestDistance = std::numeric_limits<int>::max();
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        const int d = Distance(candidates[i], color);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = int(i);
-            if (d == 0) break;
-        }
+// Finds nearest colours faster than trying each: the candidates are sorted by
+// the sum of their channels, and as (dr + dg + db)^2 <= 3 * distance, the
+// search outward from the colour's own sum stops once the sums alone are
+// too far apart. Ties go to the lowest index, as with a plain search.
+class NearestFinder {
+public:
+    explicit NearestFinder(const std::vector<TColor>& candidates) : FCandidates(candidates) {
+        for (size_t i = 0; i < candidates.size(); ++i)
+            FBySum.push_back({Sum(candidates[i]), int(i)});
+        std::sort(FBySum.begin(), FBySum.end());
     }
-    return best;
-}
+    int find(TColor color) const {
+        const int sum = Sum(color);
+        const auto start = std::lower_bound(FBySum.begin(), FBySum.end(), std::pair<int, int>{sum, -1});
+        int best = -1, bestDistance = std::numeric_limits<int>::max();
+        auto consider = [&](const std::pair<int, int>& entry) {
+            const int gap = entry.first - sum;
+            if (gap * gap > 3 * bestDistance) return false;
+            const int d = Distance(FCandidates[size_t(entry.second)], color);
+            if (d < bestDistance || (d == bestDistance && entry.second < best)) {
+                bestDistance = d;
+                best = entry.second;
+            }
+            return true;
+        };
+        for (auto it = start; it != FBySum.end() && consider(*it); ++it) {
+        }
+        for (auto it = start; it != FBySum.begin() && consider(*(it - 1)); --it) {
+        }
+        return best < 0 ? 0 : best;
+    }
+
+private:
+    static int Sum(TColor c) { return int(GetRValue(c)) + int(GetGValue(c)) + int(GetBValue(c)); }
+    const std::vector<TColor>& FCandidates;
+    std::vector<std::pair<int, int>> FBySum;
+};
 
 struct Usage {
     uint64_t count = 0;
@@ -118,8 +142,9 @@ bool PaletteOf(const std::vector<uint32_t>& order, const std::unordered_map<uint
 double MappedError(const std::vector<uint32_t>& order, const std::unordered_map<uint32_t, Usage>& usage,
                    const std::vector<TColor>& palette, uint64_t pixels) {
     double sum = 0;
+    const NearestFinder nearest(palette);
     for (uint32_t c : order)
-        sum += double(usage.at(c).count) * Distance(TColor(c), palette[size_t(Nearest(palette, TColor(c)))]);
+        sum += double(usage.at(c).count) * Distance(TColor(c), palette[size_t(nearest.find(TColor(c)))]);
     return pixels ? std::sqrt(sum / (3.0 * double(pixels))) / 255.0 : 0;
 }
 
@@ -235,14 +260,15 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
     } else if (!PaletteOf(order, usage, capacity, candidates)) {
         return false;
     }
+    const NearestFinder nearest(candidates);
     for (size_t i = 0; i < order.size(); ++i) {
         Usage& u = usage[order[i]];
         if (identity)
             u.candidate = int(i);
         else if (web)
-            u.candidate = Nearest(candidates, NearestWebColor(TColor(order[i])));
+            u.candidate = nearest.find(NearestWebColor(TColor(order[i])));
         else
-            u.candidate = Nearest(candidates, TColor(order[i]));
+            u.candidate = nearest.find(TColor(order[i]));
     }
 
     // Only the candidates in use make the palette, in the order first met.
