@@ -2,57 +2,31 @@
 // button as PNG and as GIF, each written to a file as the export wizard does.
 //
 // With --samples=DIR it writes, instead of measuring, the exported images and
-// the full-colour pictures they were made from, for bench/compare_sizes.sh.
+// the full-colour pictures they were made from, for bench/compare_sizes.sh:
+// those buttons and a fixed set of shipped ones.
 #include "SampleContent.h"
+#include "StarterContent.h"
 #include "base/Fonts.h"
 #include "templates/GIFFrameExtractor.h"
 #include "templates/GifWriter.h"
 #include "templates/PictureFiles.h"
+#include "templates/PngFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
 using namespace orvel;
-
-constexpr TColor kOrange = RGB(255, 140, 0), kNavy = RGB(0, 0, 128);
-
-// 20 frames of 32 x 32: an orange dot going round a navy ring on a
-// transparent ground, 8 hundredths each, looping.
-QByteArray SpinnerGif() {
-    TGifDocument gif;
-    gif.Width = gif.Height = 32;
-    gif.GlobalPalette = {clWhite, kOrange, kNavy, clBlack};
-    gif.LoopCount = 0;
-    for (int k = 0; k < 20; ++k) {
-        TGifFrame frame;
-        frame.Width = frame.Height = 32;
-        frame.HasControl = true;
-        frame.Delay = 8;
-        frame.Transparent = true;
-        frame.TransparentIndex = 0;
-        frame.Disposal = gdRestoreBackground;
-        const double angle = k * 2 * M_PI / 20;
-        const double dx = 15.5 + 10 * std::cos(angle), dy = 15.5 + 10 * std::sin(angle);
-        for (int y = 0; y < 32; ++y)
-            for (int x = 0; x < 32; ++x) {
-                const double ring = std::hypot(x - 15.5, y - 15.5);
-                const double dot = std::hypot(x - dx, y - dy);
-                frame.Pixels.push_back(dot < 5 ? 1 : (std::abs(ring - 10) < 1.5 ? 2 : 0));
-            }
-        gif.Frames.push_back(std::move(frame));
-    }
-    QByteArray bytes;
-    WriteGif(gif, bytes);
-    return bytes;
-}
 
 // A shaded button with a caption, its background transparent; the symbol
 // picture is the spinner's first frame or, when animated, the spinner.
@@ -65,7 +39,7 @@ std::unique_ptr<TEasyButon> Button(int width, int height, bool animated) {
     t->SetFontEfectPasive(feDarkShadow);
     t->SetWidth(width);
     t->SetHeight(height);
-    const QByteArray spinner = SpinnerGif();
+    const QByteArray spinner = sample::SpinnerGif();
     TGifFrameExtractor frames;
     frames.AssignGIF(spinner);
     frames.ExtractFrames();
@@ -113,6 +87,21 @@ void BM_ExportPng_500x250(benchmark::State& s) {
 void BM_ExportGif_500x250(benchmark::State& s) {
     Export(s, 500, 250, false, pfrGIF, 0);
 }
+// The PNG writer alone at each level, on the 500 x 250 button's 256 colours.
+void BM_WritePng_500x250(benchmark::State& state) {
+    auto t = Button(500, 250, false);
+    Bitmap rendered(500, 250);
+    t->DrawMeAt(0, 0, rendered, stPasive);
+    TIndexedImage image;
+    if (!ReduceColors(rendered, {{grQuantize, 8}, t->BackgroundPasiveColor(), false}, image))
+        state.SkipWithError("colour reduction failed");
+    QByteArray png;
+    for (auto _ : state)
+        WritePng(image, int(state.range(0)), png);
+    state.counters["bytes"] = double(png.size());
+}
+
+BENCHMARK(BM_WritePng_500x250)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportAnimatedGif_200x60)->Arg(0)->Arg(ooCrop | ooMerge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPng_500x250)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportGif_500x250)->Unit(benchmark::kMillisecond);
@@ -129,36 +118,106 @@ bool WriteSource(const Bitmap& picture, TColor background, const QString& file) 
     return image.save(file, "PNG");
 }
 
+// Milliseconds of one export, the median of a few.
+double ExportMs(TEasyButon& t, TPictureFormat format, int optimize, int colorsBit = 8) {
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("timed"));
+    QString written;
+    std::vector<double> times;
+    for (int run = 0; run < 7; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        t.SaveFinalImage(stPasive, name, format, 100, 7, colorsBit, true, optimize, written);
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// A still button: our PNG and GIF (colours left to us), and the picture they
+// were made from.
+bool WriteStill(TEasyButon& t, const QDir& dir, QTextStream& times) {
+    QString written;
+    bool ok = QDir().mkpath(dir.path());
+    ok &= t.SaveFinalImage(stPasive, dir.filePath("ours"), PfrPNG, 100, 7, 8, true, 0, written);
+    ok &= t.SaveFinalImage(stPasive, dir.filePath("ours"), pfrGIF, 100, 7, kGifColorsAutomatic, true, 0,
+                           written);
+    Bitmap rendered(t.Width(), t.Height());
+    t.DrawMeAt(0, 0, rendered, stPasive);
+    ok &= WriteSource(rendered, t.BackgroundPasiveColor(), dir.filePath("source.png"));
+    times << dir.dirName() << " png " << ExportMs(t, PfrPNG, 0) << "\n";
+    times << dir.dirName() << " gif " << ExportMs(t, pfrGIF, 0, kGifColorsAutomatic) << "\n";
+    return ok;
+}
+
+// An animated button: optimised and plain, and each frame in full colour,
+// drawn as the exporter draws it.
+bool WriteAnimation(TEasyButon& t, const QDir& dir, QTextStream& times) {
+    QString written;
+    bool ok = QDir().mkpath(dir.filePath("frames"));
+    ok &=
+        t.SaveFinalImage(stPasive, dir.filePath("anim"), pfrGIF, 100, 7, 8, true, ooCrop | ooMerge, written);
+    ok &= t.SaveFinalImage(stPasive, dir.filePath("anim_plain"), pfrGIF, 100, 7, 8, true, 0, written);
+    TGifFrameExtractor frames;
+    ok &= frames.AssignGIF(t.PictureFramesPasive) && frames.ExtractFrames();
+    for (int k = 0; ok && k < frames.Count(); ++k) {
+        t.TmpFrameBMP = const_cast<Bitmap*>(&frames.Frames(k));
+        t.TmpFrameSeeThrough = &frames.SeeThrough(k);
+        Bitmap frame(t.Width(), t.Height());
+        t.DrawMeAt(0, 0, frame, stPasive, k, true, true);
+        ok &=
+            WriteSource(frame, t.BackgroundPasiveColor(),
+                        dir.filePath(QStringLiteral("frames/frame_%1.png").arg(k, 2, 10, QLatin1Char('0'))));
+    }
+    t.TmpFrameBMP = nullptr;
+    t.TmpFrameSeeThrough = nullptr;
+    times << dir.dirName() << " anim " << ExportMs(t, pfrGIF, ooCrop | ooMerge) << "\n";
+    times << dir.dirName() << " anim_plain " << ExportMs(t, pfrGIF, 0) << "\n";
+    return ok;
+}
+
+// A copy of a shipped template, exported with its background see-through.
+std::unique_ptr<TEasyButon> Shipped(TEasyButon& source) {
+    auto t = std::make_unique<TEasyButon>();
+    t->Assign(source);
+    t->SetTransparent(true);
+    return t;
+}
+
+QString Slug(const QString& text) {
+    QString slug;
+    for (QChar c : text.toLower())
+        slug += c.isLetterOrNumber() ? c : QLatin1Char('-');
+    return slug;
+}
+
 int WriteSamples(const QString& folder) {
     const QDir dir(folder);
-    if (!QDir().mkpath(dir.filePath(QStringLiteral("frames")))) return 1;
-    QString written;
+    if (!QDir().mkpath(dir.filePath(QStringLiteral("still"))) || !QDir().mkpath(dir.filePath("anim")))
+        return 1;
+    QFile timesFile(dir.filePath(QStringLiteral("times.txt")));
+    if (!timesFile.open(QIODevice::WriteOnly)) return 1;
+    QTextStream times(&timesFile);
     bool ok = true;
 
     auto big = Button(500, 250, false);
-    ok &= big->SaveFinalImage(stPasive, dir.filePath("big"), PfrPNG, 100, 7, 8, true, 0, written);
-    ok &= big->SaveFinalImage(stPasive, dir.filePath("big"), pfrGIF, 100, 7, 8, true, 0, written);
-    Bitmap rendered(500, 250);
-    big->DrawMeAt(0, 0, rendered, stPasive);
-    ok &= WriteSource(rendered, big->BackgroundPasiveColor(), dir.filePath("big_source.png"));
+    ok &= WriteStill(*big, QDir(dir.filePath("still/bench-500x250")), times);
+    auto spinner = Button(200, 60, true);
+    ok &= WriteAnimation(*spinner, QDir(dir.filePath("anim/bench-spinner-200x60")), times);
 
-    auto anim = Button(200, 60, true);
-    ok &= anim->SaveFinalImage(stPasive, dir.filePath("anim"), pfrGIF, 100, 7, 8, true, ooCrop | ooMerge,
-                               written);
-    ok &= anim->SaveFinalImage(stPasive, dir.filePath("anim_plain"), pfrGIF, 100, 7, 8, true, 0, written);
-    // Each frame of the animation in full colour, drawn as the exporter draws it.
-    TGifFrameExtractor frames;
-    ok &= frames.AssignGIF(anim->PictureFramesPasive) && frames.ExtractFrames();
-    for (int k = 0; ok && k < frames.Count(); ++k) {
-        anim->TmpFrameBMP = const_cast<Bitmap*>(&frames.Frames(k));
-        anim->TmpFrameSeeThrough = &frames.SeeThrough(k);
-        Bitmap frame(200, 60);
-        anim->DrawMeAt(0, 0, frame, stPasive, k, true, true);
-        ok &=
-            WriteSource(frame, anim->BackgroundPasiveColor(),
-                        dir.filePath(QStringLiteral("frames/frame_%1.png").arg(k, 2, 10, QLatin1Char('0'))));
+    // The first template of every shipped package, and every shipped
+    // template with an animated base stage.
+    for (const starter::TStarterPackage& package : starter::StarterPackages()) {
+        const auto& list = package.Package->TemplateList();
+        if (list.empty()) continue;
+        auto first = Shipped(*list.front());
+        ok &= WriteStill(*first, QDir(dir.filePath("still/" + Slug(package.Name))), times);
+        for (const auto& t : list)
+            if (t->AnimatePicturePasive()) {
+                auto animated = Shipped(*t);
+                ok &= WriteAnimation(*animated, QDir(dir.filePath("anim/" + Slug(t->ButtonName()))), times);
+            }
     }
-    anim->TmpFrameBMP = nullptr;
     if (!ok) std::fprintf(stderr, "export_bench: could not write the samples into %s\n", qPrintable(folder));
     return ok ? 0 : 1;
 }

@@ -11,9 +11,10 @@ packages=(
   # Qt's own texts (standard buttons and dialogs) in the interface languages
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  zlib1g-dev libpng-dev libjpeg62-turbo-dev libgif-dev libimagequant-dev libwebp-dev
-  # the tools the size benchmark compares against (webp brings cwebp)
-  imagemagick gifsicle pngquant webp
+  zlib1g-dev libpng-dev libjpeg62-turbo-dev libgif-dev libimagequant-dev libwebp-dev libdeflate-dev libzopfli-dev
+  # tools the exports are compared against in bench/compare_sizes.sh, never used by the program
+  # (webp brings cwebp)
+  imagemagick gifsicle pngquant optipng webp
   fonts-dejavu-core fonts-wine
   # Faces that draw the faces stored templates name (the table in src/core/base/Fonts.cpp)
   fonts-dejavu-extra fonts-liberation2 fonts-crosextra-carlito fonts-comic-neue

@@ -1,6 +1,8 @@
 #include "SampleContent.h"
+#include "templates/GifWriter.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvel::sample {
 
@@ -36,6 +38,35 @@ Bitmap ShadedMaterial(int width, int height, TColor top, TColor bottom, TColor b
         }
     }
     return bitmap;
+}
+
+QByteArray SpinnerGif() {
+    const TColor orange = RGB(255, 140, 0), navy = RGB(0, 0, 128);
+    TGifDocument gif;
+    gif.Width = gif.Height = 32;
+    gif.GlobalPalette = {clWhite, orange, navy, clBlack};
+    gif.LoopCount = 0;
+    for (int k = 0; k < 20; ++k) {
+        TGifFrame frame;
+        frame.Width = frame.Height = 32;
+        frame.HasControl = true;
+        frame.Delay = 8;
+        frame.Transparent = true;
+        frame.TransparentIndex = 0;
+        frame.Disposal = gdRestoreBackground;
+        const double angle = k * 2 * M_PI / 20;
+        const double dx = 15.5 + 10 * std::cos(angle), dy = 15.5 + 10 * std::sin(angle);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const double ring = std::hypot(x - 15.5, y - 15.5);
+                const double dot = std::hypot(x - dx, y - dy);
+                frame.Pixels.push_back(dot < 5 ? 1 : (std::abs(ring - 10) < 1.5 ? 2 : 0));
+            }
+        gif.Frames.push_back(std::move(frame));
+    }
+    QByteArray bytes;
+    WriteGif(gif, bytes);
+    return bytes;
 }
 
 QByteArray TinyAnimatedGif() {

@@ -10,6 +10,9 @@ namespace orvel::sample {
 Bitmap ShadedMaterial(int width, int height, TColor top, TColor bottom, TColor border);
 // A small two-frame animated GIF (GIF89a, looping), written byte by byte.
 QByteArray TinyAnimatedGif();
+// The benchmarks' spinner: 20 frames of 32 x 32, an orange dot going round a
+// navy ring on a transparent ground, 8 hundredths each, looping.
+QByteArray SpinnerGif();
 
 // A template with shaded materials for both stages and the given captions.
 std::unique_ptr<TEasyButon> MakeSampleTemplate(const QString& name, const QString& caption, TColor baseTop,

@@ -114,7 +114,9 @@ bool TakeExportOption(const QString& command, const QStringList& args, int& i, T
     else if (option == QLatin1String("--format"))
         r.Image.Format = FormatOption(command, value);
     else if (option == QLatin1String("--colors"))
-        r.Image.GifColorsBit = NumberOption(command, option, value, 3, 9);
+        r.Image.GifColorsBit = value.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0
+                                   ? kGifColorsAutomatic
+                                   : NumberOption(command, option, value, 3, 9);
     else if (option == QLatin1String("--quality"))
         r.Image.Quality = NumberOption(command, option, value, 1, 100);
     else if (option == QLatin1String("--level"))

@@ -1,7 +1,7 @@
 // orvel-cli export and render, run as a user runs them; animated exports are
 // also read back by ImageMagick, a decoder that is not ours, where installed.
-#include "packages/PackageTypes.h"
 #include "TestSupport.h"
+#include "packages/PackageTypes.h"
 #include "templates/GifFile.h"
 #include "templates/GifWriter.h"
 
@@ -222,6 +222,15 @@ TEST_F(ExportCommand, WebPaletteGivesOnlyWebColours) {
     }
 }
 
+TEST_F(ExportCommand, ColoursAutoLeavesTheCountToTheExporter) {
+    ASSERT_EQ(Cli({"export", package, "0", "--dir", out, "--colors", "AUTO", "--transparent", "0"}).exitCode,
+              0);
+    TGifDocument gif;
+    ASSERT_TRUE(ReadGif(ReadAll(Out("p_menubutton1.gif")), gif));
+    EXPECT_GE(gif.GlobalPalette.size(), 2u);
+    EXPECT_LE(gif.GlobalPalette.size(), 256u);
+}
+
 TEST_F(ExportCommand, PageOrScriptFromAShippedTemplateWithTheFilesListed) {
     Outcome run = Cli({"export", package, "0", "--dir", out, "--html", "horizontal BAR", "--html-name",
                        "index", "--attr", "Bar colour=#102030"});
@@ -330,6 +339,7 @@ TEST_F(ExportCommand, BadArgumentsGiveOneLineAndWriteNothing) {
         {"export", package, "0", "--dir", out, "--format", "tiff"},
         {"export", package, "0", "--dir", out, "--colors", "2"},
         {"export", package, "0", "--dir", out, "--colors", "10"},
+        {"export", package, "0", "--dir", out, "--colors", "automatic"},
         {"export", package, "0", "--dir", out, "--quality", "0"},
         {"export", package, "0", "--dir", out, "--level", "10"},
         {"export", package, "0", "--dir", out, "--transparent", "yes"},

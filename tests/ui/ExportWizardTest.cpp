@@ -9,6 +9,7 @@
 #include "export/FrSaveDialog.h"
 #include "export/WebMenuParams.h"
 #include "export/WizardPageTab.h"
+#include "templates/ColorReduction.h"
 #include "templates/GifWriter.h"
 #include "templates/LayerTypes.h"
 
@@ -177,8 +178,9 @@ TEST_F(ExportWizard, FormatSettingsColourReductionAndAnimationOptions) {
         }
         EXPECT_EQ(wizard->LBExtension->text(), QString::fromUtf8(f.label));
     }
-    const int bits[] = {3, 4, 5, 6, 7, 8, 9}; // "8" ... "256", "Netscape 216"
-    for (int i = 0; i < 7; ++i) {
+    const int bits[] = {3, 4, 5, 6,
+                        7, 8, 9, kGifColorsAutomatic}; // "8" ... "256", "Netscape 216", "Automatic"
+    for (int i = 0; i < 8; ++i) {
         wizard->RGColorReduction->button(i)->click();
         EXPECT_EQ(wizard->Request().Image.GifColorsBit, bits[i]);
     }

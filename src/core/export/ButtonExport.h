@@ -24,7 +24,7 @@ struct TExportImageSettings {
     TPictureFormat Format = pfrGIF;
     int Quality = 100;
     int CompressLevel = 7;
-    int GifColorsBit = 8;    // 3..8 colours bits, 9 = the 216 web-safe colours
+    int GifColorsBit = 8;    // 3..8 colours bits, 9 = the 216 web-safe colours, 0 = automatic
     int OptimizeOptions = 0; // TGIFOptimizeOptions
     // True alpha, WebP and the matte. Edges.Matte counts only without
     // MatteFromTemplate, or when the export uses no template.

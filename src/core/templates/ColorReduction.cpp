@@ -3,6 +3,7 @@
 #include <libimagequant.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <unordered_map>
@@ -25,19 +26,43 @@ int Distance(TColor a, TColor b) {
     return dr * dr + dg * dg + db * db;
 }
 
-int Nearest(const std::vector<TColor>& candidates, TColor color) {
-    int best = 0;
-    int bestDistance = std::numeric_limits<int>::max();
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        const int d = Distance(candidates[i], color);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = int(i);
-            if (d == 0) break;
-        }
+// Finds nearest colours faster than trying each: the candidates are sorted by
+// the sum of their channels, and as (dr + dg + db)^2 <= 3 * distance, the
+// search outward from the colour's own sum stops once the sums alone are
+// too far apart. Ties go to the lowest index, as with a plain search.
+class NearestFinder {
+public:
+    explicit NearestFinder(const std::vector<TColor>& candidates) : FCandidates(candidates) {
+        for (size_t i = 0; i < candidates.size(); ++i)
+            FBySum.push_back({Sum(candidates[i]), int(i)});
+        std::sort(FBySum.begin(), FBySum.end());
     }
-    return best;
-}
+    int find(TColor color) const {
+        const int sum = Sum(color);
+        const auto start = std::lower_bound(FBySum.begin(), FBySum.end(), std::pair<int, int>{sum, -1});
+        int best = -1, bestDistance = std::numeric_limits<int>::max();
+        auto consider = [&](const std::pair<int, int>& entry) {
+            const int gap = entry.first - sum;
+            if (gap * gap > 3 * bestDistance) return false;
+            const int d = Distance(FCandidates[size_t(entry.second)], color);
+            if (d < bestDistance || (d == bestDistance && entry.second < best)) {
+                bestDistance = d;
+                best = entry.second;
+            }
+            return true;
+        };
+        for (auto it = start; it != FBySum.end() && consider(*it); ++it) {
+        }
+        for (auto it = start; it != FBySum.begin() && consider(*(it - 1)); --it) {
+        }
+        return best < 0 ? 0 : best;
+    }
+
+private:
+    static int Sum(TColor c) { return int(GetRValue(c)) + int(GetGValue(c)) + int(GetBValue(c)); }
+    const std::vector<TColor>& FCandidates;
+    std::vector<std::pair<int, int>> FBySum;
+};
 
 struct Usage {
     uint64_t count = 0;
@@ -52,10 +77,13 @@ struct LiqDeleter {
 };
 
 // A palette of at most `capacity` (2..256) colours for the given histogram.
+// `speed` is libimagequant's 1 (best) .. 10 (fastest), 4 its default.
 bool Quantize(const std::vector<uint32_t>& order, const std::unordered_map<uint32_t, Usage>& usage,
-              int capacity, std::vector<TColor>& palette) {
+              int capacity, std::vector<TColor>& palette, int speed = 4) {
     std::unique_ptr<liq_attr, LiqDeleter> attr(liq_attr_create());
-    if (!attr || liq_set_max_colors(attr.get(), capacity) != LIQ_OK) return false;
+    if (!attr || liq_set_max_colors(attr.get(), capacity) != LIQ_OK ||
+        liq_set_speed(attr.get(), speed) != LIQ_OK)
+        return false;
     std::unique_ptr<liq_histogram, LiqDeleter> histogram(liq_histogram_create(attr.get()));
     if (!histogram) return false;
     std::vector<liq_histogram_entry> entries;
@@ -92,6 +120,34 @@ TColor WeightedMean(const std::vector<uint32_t>& order, const std::unordered_map
     return RGB(int(r / total + 0.5), int(g / total + 0.5), int(b / total + 0.5));
 }
 
+// A palette of at most `capacity` colours for the histogram: its own colours
+// when they fit, else a quantised one.
+bool PaletteOf(const std::vector<uint32_t>& order, const std::unordered_map<uint32_t, Usage>& usage,
+               int capacity, std::vector<TColor>& palette, int speed = 4) {
+    palette.clear();
+    if (int(order.size()) <= capacity) {
+        for (uint32_t c : order)
+            palette.push_back(TColor(c));
+        return true;
+    }
+    if (capacity == 1) {
+        palette.push_back(WeightedMean(order, usage));
+        return true;
+    }
+    return Quantize(order, usage, capacity, palette, speed);
+}
+
+// ReductionError of the histogram mapped to its nearest colours in `palette`;
+// `pixels` counts the kept colour's pixels too (they are exact).
+double MappedError(const std::vector<uint32_t>& order, const std::unordered_map<uint32_t, Usage>& usage,
+                   const std::vector<TColor>& palette, uint64_t pixels) {
+    double sum = 0;
+    const NearestFinder nearest(palette);
+    for (uint32_t c : order)
+        sum += double(usage.at(c).count) * Distance(TColor(c), palette[size_t(nearest.find(TColor(c)))]);
+    return pixels ? std::sqrt(sum / (3.0 * double(pixels))) / 255.0 : 0;
+}
+
 std::vector<TColor> WebPalette() {
     std::vector<TColor> palette;
     for (int r = 0; r < 6; ++r)
@@ -105,6 +161,7 @@ std::vector<TColor> WebPalette() {
 
 TGifColorReduction ReductionForColorsBit(int gifColorsBit) {
     if (gifColorsBit == 9) return {grWebPalette, 8};
+    if (gifColorsBit == kGifColorsAutomatic) return {grAutomatic, 8};
     return {grQuantize, std::clamp(gifColorsBit, 1, 8)};
 }
 
@@ -143,6 +200,7 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
         if (!picture || picture->width() != width || picture->height() != height) return false;
 
     const bool web = request.Reduction.Method == grWebPalette;
+    const bool automatic = request.Reduction.Method == grAutomatic;
     const int bits = web ? 8 : std::clamp(request.Reduction.Bits, 1, 8);
     const bool hasExact = request.Exact.has_value();
     const uint32_t exact = hasExact ? uint32_t(ColorBits(*request.Exact)) : 0;
@@ -174,23 +232,43 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
     bool identity = false;
     if (web) {
         candidates = WebPalette();
-    } else if (int(order.size()) <= capacity) {
+    } else if (int(order.size()) <= capacity && !automatic) {
         for (uint32_t c : order)
             candidates.push_back(TColor(c));
         identity = true;
-    } else if (capacity == 1) {
-        candidates.push_back(WeightedMean(order, usage));
-    } else if (!Quantize(order, usage, capacity, candidates)) {
+    } else if (automatic) {
+        // The error falls as colours are added; the fewest within the limit
+        // is found by halving with quick palettes. The count found then gets a
+        // careful palette, unless that one passes the limit where the quick one
+        // kept within it. Only a picture 256 colours cannot hold passes it.
+        const uint64_t pixels = uint64_t(width) * uint64_t(height) * pictures.size();
+        int low = 1, high = capacity;
+        std::vector<TColor> tried, passed;
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (!PaletteOf(order, usage, middle, tried, 10)) return false;
+            if (MappedError(order, usage, tried, pixels) <= kAutomaticColorsMaxError) {
+                high = middle;
+                passed.swap(tried);
+            } else {
+                low = middle + 1;
+            }
+        }
+        if (!PaletteOf(order, usage, high, candidates)) return false;
+        if (!passed.empty() && MappedError(order, usage, candidates, pixels) > kAutomaticColorsMaxError)
+            candidates.swap(passed);
+    } else if (!PaletteOf(order, usage, capacity, candidates)) {
         return false;
     }
+    const NearestFinder nearest(candidates);
     for (size_t i = 0; i < order.size(); ++i) {
         Usage& u = usage[order[i]];
         if (identity)
             u.candidate = int(i);
         else if (web)
-            u.candidate = Nearest(candidates, NearestWebColor(TColor(order[i])));
+            u.candidate = nearest.find(NearestWebColor(TColor(order[i])));
         else
-            u.candidate = Nearest(candidates, TColor(order[i]));
+            u.candidate = nearest.find(TColor(order[i]));
     }
 
     // Only the candidates in use make the palette, in the order first met.
@@ -234,6 +312,17 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
         out.push_back(std::move(image));
     }
     return true;
+}
+
+double ReductionError(const Bitmap& picture, const TIndexedImage& reduced) {
+    if (picture.width() != reduced.Width || picture.height() != reduced.Height || picture.isEmpty()) return 1;
+    double sum = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const uint8_t* p = picture.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x, p += 3)
+            sum += Distance(TColor(ColorAt(p)), reduced.color(x, y));
+    }
+    return std::sqrt(sum / (3.0 * picture.width() * picture.height())) / 255.0;
 }
 
 bool ReduceColors(const Bitmap& picture, const TReductionRequest& request, TIndexedImage& out) {

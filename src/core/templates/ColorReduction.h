@@ -9,8 +9,17 @@
 namespace orvel {
 
 // How the GIF writer brings a 24-bit picture down to a colour table: the
-// 216-colour web-safe palette, or a palette computed for the picture.
-enum TGifReductionMethod : uint8_t { grWebPalette = 0, grQuantize = 1 };
+// 216-colour web-safe palette, a palette computed for the picture, or the
+// smallest computed palette whose error stays under kAutomaticColorsMaxError.
+enum TGifReductionMethod : uint8_t { grWebPalette = 0, grQuantize = 1, grAutomatic = 2 };
+
+// The exporter's colour setting that leaves the colour count to us.
+inline constexpr int kGifColorsAutomatic = 0;
+
+// The most error the automatic colour count allows: the root mean square of
+// the colour channels' differences from the full-colour picture, 0..1 (one
+// unit is 255 levels). About one and a half levels: gradients stay smooth.
+inline constexpr double kAutomaticColorsMaxError = 0.006;
 
 // The writer's colour-reduction pair. Bits is the table size as a power of
 // two (1..8); the web palette always goes with 8.
@@ -21,7 +30,8 @@ struct TGifColorReduction {
 };
 
 // The pair for an exporter's colour setting: 9 means the web palette,
-// 1..8 means 2^n colours (values outside are brought into that range).
+// kGifColorsAutomatic the automatic count, 1..8 means 2^n colours (other
+// values are brought into that range).
 TGifColorReduction ReductionForColorsBit(int gifColorsBit);
 
 // The reduction new GIF frames get when a caller does not choose one.
@@ -66,7 +76,9 @@ struct TReductionRequest {
 };
 
 // Reduces pictures of one size to one shared palette of at most 2^Bits entries
-// (the web palette: at most 216 plus the kept entry), without dithering: every
+// (the web palette: at most 216 plus the kept entry; automatic: the fewest
+// colours up to 256 whose ReductionError stays within kAutomaticColorsMaxError),
+// without dithering: every
 // pixel takes the nearest colour. The palette holds only colours in use, in the
 // order they are first met, with the kept entry last. Returns false (and
 // leaves `out` empty) when the pictures differ in size or are empty or the
@@ -74,6 +86,10 @@ struct TReductionRequest {
 bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRequest& request,
                   std::vector<TIndexedImage>& out);
 bool ReduceColors(const Bitmap& picture, const TReductionRequest& request, TIndexedImage& out);
+
+// The root mean square of the colour channels' differences between a picture
+// and its reduction, 0..1. Pictures of different sizes give 1.
+double ReductionError(const Bitmap& picture, const TIndexedImage& reduced);
 
 // The web-safe colour nearest to `color` (each channel to a multiple of 51).
 TColor NearestWebColor(TColor color);

@@ -33,6 +33,11 @@ struct TGifFrame {
     // Rows the reader could not decode (broken or truncated data), one flag a
     // row; empty when every row was read. Missing rows are not drawn.
     std::vector<uint8_t> RowMissing;
+    // When writing, optional, one flag a pixel: the pixel looks the same drawn
+    // or left transparent (it repeats what is below), so the coder may store
+    // the transparent index instead when that compresses better. Needs the
+    // transparency flag.
+    std::vector<uint8_t> MayBeTransparent;
 
     bool HasControl = false; // a graphic control extension precedes the image
     TGifDisposal Disposal = gdUnspecified;

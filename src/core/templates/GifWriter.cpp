@@ -1,6 +1,6 @@
 #include "GifWriter.h"
 
-#include <gif_lib.h>
+#include "GifLzw.h"
 
 #include <algorithm>
 #include <memory>
@@ -9,37 +9,25 @@ namespace orvel {
 
 namespace {
 
-int WriteToMemory(GifFileType* gif, const GifByteType* data, int length) {
-    try {
-        static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
-    } catch (...) {
-        return 0; // giflib reports the short write
-    }
-    return length;
+// The colour table as stored: 2, 4, ... 256 entries; the padding is never indexed.
+int TableBits(size_t entries) {
+    int bits = 1;
+    while ((size_t(1) << bits) < entries)
+        ++bits;
+    return bits;
 }
 
-struct MapDeleter {
-    void operator()(ColorMapObject* map) const { GifFreeMapObject(map); }
-};
-using ColorMap = std::unique_ptr<ColorMapObject, MapDeleter>;
-
-// giflib wants tables of 2, 4, ... 256 entries; the padding is never indexed.
-ColorMap MakeColorMap(const std::vector<TColor>& palette) {
-    int size = 2;
-    while (size < int(palette.size()))
-        size *= 2;
-    std::vector<GifColorType> colors(size_t(size), GifColorType{0, 0, 0});
-    for (size_t i = 0; i < palette.size(); ++i)
-        colors[i] = {GetRValue(palette[i]), GetGValue(palette[i]), GetBValue(palette[i])};
-    return ColorMap(GifMakeMapObject(size, colors.data()));
+void PutTable(QByteArray& out, const std::vector<TColor>& palette) {
+    const size_t size = size_t(1) << TableBits(palette.size());
+    for (size_t i = 0; i < size; ++i) {
+        const TColor c = i < palette.size() ? palette[i] : clBlack;
+        out.append(char(GetRValue(c))).append(char(GetGValue(c))).append(char(GetBValue(c)));
+    }
 }
 
-struct EncoderCloser {
-    void operator()(GifFileType* gif) const {
-        int error = 0;
-        EGifCloseFile(gif, &error);
-    }
-};
+void PutWord(QByteArray& out, int value) {
+    out.append(char(value & 0xFF)).append(char((value >> 8) & 0xFF));
+}
 
 QString Fault(const char* what, int frame = -1) {
     return frame < 0 ? QString::fromLatin1(what)
@@ -58,53 +46,76 @@ bool CheckFrame(const TGifDocument& gif, const TGifFrame& frame, int index, QStr
     if (size_t(highest) >= palette.size()) return fault = Fault("index beyond the palette", index), false;
     if (frame.HasControl && frame.Transparent && (frame.TransparentIndex < 0 || frame.TransparentIndex > 255))
         return fault = Fault("transparent index out of range", index), false;
+    if (!frame.MayBeTransparent.empty() && frame.MayBeTransparent.size() != frame.Pixels.size())
+        return fault = Fault("transparency hints of the wrong size", index), false;
     return true;
 }
 
-bool PutLooping(GifFileType* gif, int loopCount) {
-    static const char kIdentifier[] = "NETSCAPE2.0";
-    const uint8_t block[3] = {1, uint8_t(loopCount & 0xFF), uint8_t((loopCount >> 8) & 0xFF)};
-    return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-           EGifPutExtensionBlock(gif, 11, kIdentifier) == GIF_OK &&
-           EGifPutExtensionBlock(gif, 3, block) == GIF_OK && EGifPutExtensionTrailer(gif) == GIF_OK;
+void PutLooping(QByteArray& out, int loopCount) {
+    out.append("\x21\xFF\x0BNETSCAPE2.0\x03\x01", 16);
+    PutWord(out, loopCount);
+    out.append('\0');
 }
 
-bool PutControl(GifFileType* gif, const TGifFrame& frame) {
-    const int delay = std::clamp(frame.Delay, 0, 0xFFFF);
-    const uint8_t block[4] = {uint8_t(((frame.Disposal & 7) << 2) | (frame.Transparent ? 1 : 0)),
-                              uint8_t(delay & 0xFF), uint8_t(delay >> 8),
-                              uint8_t(std::clamp(frame.TransparentIndex, 0, 255))};
-    return EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, block) == GIF_OK;
+void PutControl(QByteArray& out, const TGifFrame& frame) {
+    out.append("\x21\xF9\x04", 3);
+    out.append(char(((frame.Disposal & 7) << 2) | (frame.Transparent ? 1 : 0)));
+    PutWord(out, std::clamp(frame.Delay, 0, 0xFFFF));
+    out.append(char(std::clamp(frame.TransparentIndex, 0, 255)));
+    out.append('\0');
 }
 
-bool PutImage(GifFileType* gif, const TGifDocument& document, const TGifFrame& frame) {
-    ColorMap local;
-    if (!frame.LocalPalette.empty() && frame.LocalPalette != document.GlobalPalette) {
-        local = MakeColorMap(frame.LocalPalette);
-        if (!local) return false;
+// Rows in the order they are stored: the four interlace passes, or top-down.
+std::vector<uint8_t> StoredOrder(const TGifFrame& frame, const std::vector<uint8_t>& pixels) {
+    if (!frame.Interlaced || pixels.empty()) return pixels;
+    std::vector<uint8_t> stored;
+    stored.reserve(pixels.size());
+    static const int kStart[] = {0, 4, 2, 1};
+    static const int kStep[] = {8, 8, 4, 2};
+    for (int pass = 0; pass < 4; ++pass)
+        for (int y = kStart[pass]; y < frame.Height; y += kStep[pass])
+            stored.insert(stored.end(), pixels.begin() + ptrdiff_t(size_t(y) * size_t(frame.Width)),
+                          pixels.begin() + ptrdiff_t(size_t(y + 1) * size_t(frame.Width)));
+    return stored;
+}
+
+void PutImage(QByteArray& out, const TGifDocument& document, const TGifFrame& frame) {
+    const bool local = !frame.LocalPalette.empty() && frame.LocalPalette != document.GlobalPalette;
+    out.append(',');
+    PutWord(out, frame.Left);
+    PutWord(out, frame.Top);
+    PutWord(out, frame.Width);
+    PutWord(out, frame.Height);
+    out.append(char((local ? 0x80 | (TableBits(frame.LocalPalette.size()) - 1) : 0) |
+                    (frame.Interlaced ? 0x40 : 0)));
+    if (local) PutTable(out, frame.LocalPalette);
+
+    // The code size only has to cover the indices this frame uses; a frame of
+    // few colours low in the table codes with short codes.
+    const bool freeAllowed = frame.HasControl && frame.Transparent && !frame.MayBeTransparent.empty();
+    int highest = 0;
+    for (size_t i = 0; i < frame.Pixels.size(); ++i)
+        highest = std::max(highest, freeAllowed && frame.MayBeTransparent[i] ? frame.TransparentIndex
+                                                                             : int(frame.Pixels[i]));
+    const int codeSize = GifMinCodeSize(highest);
+    const std::vector<uint8_t> pixels = StoredOrder(frame, frame.Pixels);
+    const std::vector<uint8_t> free =
+        freeAllowed ? StoredOrder(frame, frame.MayBeTransparent) : std::vector<uint8_t>();
+    // No one way of coding free pixels wins everywhere, and frames are small
+    // next to what another try costs, so each way is tried.
+    std::vector<uint8_t> code = GifLzwEncode(pixels, free, frame.TransparentIndex, codeSize);
+    if (freeAllowed)
+        for (TGifFreeChoice choice : {gfcLongestPreferOwn, gfcAllFree, gfcAllOwn, gfcFollowRun}) {
+            std::vector<uint8_t> other = GifLzwEncode(pixels, free, frame.TransparentIndex, codeSize, choice);
+            if (other.size() < code.size()) code.swap(other);
+        }
+    out.append(char(codeSize));
+    for (size_t at = 0; at < code.size(); at += 255) {
+        const size_t length = std::min<size_t>(255, code.size() - at);
+        out.append(char(length));
+        out.append(reinterpret_cast<const char*>(code.data() + at), qsizetype(length));
     }
-    if (EGifPutImageDesc(gif, frame.Left, frame.Top, frame.Width, frame.Height, frame.Interlaced,
-                         local.get()) != GIF_OK)
-        return false;
-    std::vector<int> rows;
-    if (frame.Interlaced) {
-        static const int kStart[] = {0, 4, 2, 1};
-        static const int kStep[] = {8, 8, 4, 2};
-        for (int pass = 0; pass < 4; ++pass)
-            for (int y = kStart[pass]; y < frame.Height; y += kStep[pass])
-                rows.push_back(y);
-    } else {
-        for (int y = 0; y < frame.Height; ++y)
-            rows.push_back(y);
-    }
-    // giflib masks the line it is given in place, so it gets a copy.
-    std::vector<GifPixelType> line(size_t(frame.Width));
-    for (int y : rows) {
-        std::copy_n(frame.Pixels.begin() + ptrdiff_t(size_t(y) * size_t(frame.Width)), frame.Width,
-                    line.begin());
-        if (EGifPutLine(gif, line.data(), frame.Width) != GIF_OK) return false;
-    }
-    return true;
+    out.append('\0');
 }
 
 } // namespace
@@ -124,37 +135,22 @@ bool WriteGif(const TGifDocument& gif, QByteArray& out, QString* error) {
         return false;
     }
 
-    QByteArray bytes;
-    int openError = 0;
-    GifFileType* raw = EGifOpen(&bytes, WriteToMemory, &openError);
-    if (!raw) {
-        if (error) *error = Fault("cannot start the GIF encoder");
-        return false;
+    QByteArray bytes("GIF89a");
+    PutWord(bytes, gif.Width);
+    PutWord(bytes, gif.Height);
+    const bool global = !gif.GlobalPalette.empty();
+    const int bits = global ? TableBits(gif.GlobalPalette.size()) : 1;
+    // Colour resolution follows the table size, as common encoders write it.
+    bytes.append(char((global ? 0x80 | (bits - 1) : 0) | ((bits - 1) << 4)));
+    bytes.append(char(global ? std::clamp(gif.BackgroundIndex, 0, 255) : 0));
+    bytes.append('\0'); // square pixels
+    if (global) PutTable(bytes, gif.GlobalPalette);
+    if (gif.LoopCount >= 0) PutLooping(bytes, std::min(gif.LoopCount, 0xFFFF));
+    for (const TGifFrame& frame : gif.Frames) {
+        if (frame.HasControl) PutControl(bytes, frame);
+        PutImage(bytes, gif, frame);
     }
-    std::unique_ptr<GifFileType, EncoderCloser> encoder(raw);
-    EGifSetGifVersion(encoder.get(), true);
-
-    ColorMap global;
-    if (!gif.GlobalPalette.empty() && !(global = MakeColorMap(gif.GlobalPalette))) {
-        if (error) *error = Fault("out of memory");
-        return false;
-    }
-    const int colorResolution = global ? global->BitsPerPixel : 8;
-    const int background = gif.GlobalPalette.empty() ? 0 : std::clamp(gif.BackgroundIndex, 0, 255);
-    bool ok = EGifPutScreenDesc(encoder.get(), gif.Width, gif.Height, colorResolution, background,
-                                global.get()) == GIF_OK;
-    if (ok && gif.LoopCount >= 0) ok = PutLooping(encoder.get(), std::min(gif.LoopCount, 0xFFFF));
-    for (size_t i = 0; ok && i < gif.Frames.size(); ++i) {
-        const TGifFrame& frame = gif.Frames[i];
-        if (frame.HasControl) ok = PutControl(encoder.get(), frame);
-        if (ok) ok = PutImage(encoder.get(), gif, frame);
-    }
-    int closeError = 0;
-    const int closed = EGifCloseFile(encoder.release(), &closeError);
-    if (!ok || closed != GIF_OK) {
-        if (error) *error = Fault("the GIF encoder failed");
-        return false;
-    }
+    bytes.append(';');
     out = bytes;
     return true;
 }
@@ -197,6 +193,105 @@ struct Rect {
     }
 };
 
+// The colours each later frame changes pixels to (approximately what it must
+// draw), one set a frame.
+std::vector<std::vector<size_t>> ChangedColours(const std::vector<TIndexedImage>& images, size_t entries) {
+    std::vector<std::vector<size_t>> sets;
+    std::vector<size_t> lastFrame(entries, 0);
+    for (size_t f = 1; f < images.size(); ++f) {
+        const std::vector<uint8_t>& now = images[f].Pixels;
+        const std::vector<uint8_t>& before = images[f - 1].Pixels;
+        std::vector<size_t> set;
+        for (size_t p = 0; p < now.size(); ++p)
+            if (now[p] != before[p] && lastFrame[now[p]] != f) {
+                lastFrame[now[p]] = f;
+                set.push_back(now[p]);
+            }
+        sets.push_back(std::move(set));
+    }
+    return sets;
+}
+
+// Bits the later frames' codes start with under an order (new index per old).
+size_t CodeSizeCost(const std::vector<std::vector<size_t>>& sets, const std::vector<size_t>& rank) {
+    size_t cost = 0;
+    for (const std::vector<size_t>& set : sets) {
+        size_t highest = 1; // room for a transparent index
+        for (size_t c : set)
+            highest = std::max(highest, rank[c]);
+        cost += size_t(GifMinCodeSize(int(std::min<size_t>(highest, 255))));
+    }
+    return cost;
+}
+
+// Orders the global palette so the frames after the first use low indices
+// only and code with short codes: the kept entry first, then either the
+// colours most frames change to, or the colours of the frames with the fewest
+// colours first, whichever leaves the shorter codes; the rest by use.
+void OrderByUse(std::vector<TIndexedImage>& images) {
+    std::vector<TColor>& palette = images.front().Palette;
+    const size_t entries = palette.size();
+    const int kept = images.front().TransparentIndex;
+    const std::vector<std::vector<size_t>> sets = ChangedColours(images, entries);
+    std::vector<uint64_t> inFrames(entries, 0), use(entries, 0);
+    for (const std::vector<size_t>& set : sets)
+        for (size_t c : set)
+            ++inFrames[c];
+    for (const TIndexedImage& image : images)
+        for (uint8_t i : image.Pixels)
+            ++use[i];
+    auto byFramesThenUse = [&](size_t a, size_t b) {
+        if ((int(a) == kept) != (int(b) == kept)) return int(a) == kept;
+        if (inFrames[a] != inFrames[b]) return inFrames[a] > inFrames[b];
+        return use[a] > use[b];
+    };
+    std::vector<size_t> common(entries);
+    for (size_t i = 0; i < entries; ++i)
+        common[i] = i;
+    std::stable_sort(common.begin(), common.end(), byFramesThenUse);
+
+    std::vector<const std::vector<size_t>*> smallFirst;
+    for (const std::vector<size_t>& set : sets)
+        smallFirst.push_back(&set);
+    std::stable_sort(smallFirst.begin(), smallFirst.end(),
+                     [](const auto* a, const auto* b) { return a->size() < b->size(); });
+    std::vector<size_t> grouped;
+    std::vector<bool> placed(entries, false);
+    auto place = [&](size_t c) {
+        if (!placed[c]) placed[c] = true, grouped.push_back(c);
+    };
+    if (kept >= 0) place(size_t(kept));
+    for (const std::vector<size_t>* set : smallFirst) {
+        std::vector<size_t> colours = *set;
+        std::stable_sort(colours.begin(), colours.end(), byFramesThenUse);
+        for (size_t c : colours)
+            place(c);
+    }
+    for (size_t c : common)
+        place(c);
+
+    auto ranks = [entries](const std::vector<size_t>& sequence) {
+        std::vector<size_t> rank(entries);
+        for (size_t n = 0; n < entries; ++n)
+            rank[sequence[n]] = n;
+        return rank;
+    };
+    const std::vector<size_t>& sequence =
+        CodeSizeCost(sets, ranks(grouped)) < CodeSizeCost(sets, ranks(common)) ? grouped : common;
+    std::vector<uint8_t> newIndex(entries);
+    std::vector<TColor> ordered(entries);
+    for (size_t n = 0; n < entries; ++n) {
+        newIndex[sequence[n]] = uint8_t(n);
+        ordered[n] = palette[sequence[n]];
+    }
+    for (TIndexedImage& image : images) {
+        for (uint8_t& i : image.Pixels)
+            i = newIndex[i];
+        image.Palette = ordered;
+        if (kept >= 0) image.TransparentIndex = newIndex[size_t(kept)];
+    }
+}
+
 } // namespace
 
 bool MakeAnimatedGif(const std::vector<TGifAnimationFrame>& frames, const TGifAnimationOptions& options,
@@ -220,12 +315,15 @@ bool MakeAnimatedGif(const std::vector<TGifAnimationFrame>& frames, const TGifAn
     const bool crop = options.Optimize.testFlag(ooCrop);
     const bool merge = options.Optimize.testFlag(ooMerge) && frames.size() > 1;
     std::vector<TIndexedImage> indexed;
-    TReductionRequest request{options.Reduction, options.TransparentColor, merge};
+    // The colours do not depend on the optimisation: merging needs no entry of
+    // its own, as each frame picks an index its changed pixels do not use.
+    TReductionRequest request{options.Reduction, options.TransparentColor, false};
     if (!ReduceColors(pictures, request, indexed)) return fail("colour reduction failed");
+    OrderByUse(indexed);
     const int transparentIndex = indexed.front().TransparentIndex;
-    // Only pixels of the transparent colour hold the kept entry; a spare entry
-    // (kept for merging) is held by none.
+    // Only pixels of the transparent colour hold the kept entry.
     const bool holes = options.TransparentColor.has_value() && transparentIndex >= 0;
+    const size_t paletteSize = indexed.front().Palette.size();
 
     const size_t area = size_t(width) * size_t(height);
     auto shown = [&](size_t frame, size_t p) -> uint16_t {
@@ -275,21 +373,41 @@ bool MakeAnimatedGif(const std::vector<TGifAnimationFrame>& frames, const TGifAn
         frame.Delay = frames[i].Delay;
         frame.Disposal = !clear.empty() ? gdRestoreBackground : (crop || merge ? gdKeep : gdUnspecified);
         frame.Pixels.resize(size_t(frame.Width) * size_t(frame.Height));
-        bool usesTransparent = false;
-        uint8_t* target = frame.Pixels.data();
+        if (merge) frame.MayBeTransparent.assign(frame.Pixels.size(), 0);
+        // What each pixel must show: a hole over a hole must stay see-through;
+        // an unchanged pixel may, and the coder decides which of the two codes
+        // shorter. The others must be drawn with their own index.
+        bool hasHole = false, hasFree = false;
+        std::vector<bool> drawn(paletteSize, false);
+        size_t at = 0;
         for (int y = area_.top; y < area_.bottom; ++y)
-            for (int x = area_.left; x < area_.right; ++x) {
+            for (int x = area_.left; x < area_.right; ++x, ++at) {
                 const size_t p = size_t(y) * size_t(width) + size_t(x);
                 const uint16_t now = shown(i, p);
-                // A hole over a hole, or an unchanged pixel, can stay as it is.
-                const bool keepBelow = now == kHole || (merge && now == before[p]);
-                if (keepBelow) usesTransparent = true;
-                *target++ = keepBelow ? uint8_t(transparentIndex) : uint8_t(now);
+                if (now == kHole) {
+                    hasHole = true;
+                    frame.Pixels[at] = uint8_t(transparentIndex);
+                } else {
+                    frame.Pixels[at] = uint8_t(now);
+                    if (merge && now == before[p]) {
+                        frame.MayBeTransparent[at] = 1;
+                        hasFree = true;
+                    } else {
+                        drawn[now] = true;
+                    }
+                }
                 before[p] = now;
             }
-        if (usesTransparent) {
+        // Holes need the kept entry; free pixels alone take the lowest index
+        // no drawn pixel uses, which keeps the codes short.
+        int frameTransparent = hasHole ? transparentIndex : -1;
+        if (!hasHole && hasFree)
+            for (size_t index = 0; index < paletteSize && frameTransparent < 0; ++index)
+                if (!drawn[index]) frameTransparent = int(index);
+        if (frameTransparent < 0 || !hasFree) frame.MayBeTransparent.clear();
+        if (frameTransparent >= 0) {
             frame.Transparent = true;
-            frame.TransparentIndex = transparentIndex;
+            frame.TransparentIndex = frameTransparent;
         }
         if (frame.Disposal == gdRestoreBackground)
             for (int y = area_.top; y < area_.bottom; ++y)

@@ -1,8 +1,12 @@
-// libpng reports errors with longjmp. The functions that call setjmp below
-// hold only plain C data, and everything they fill lives in a job record owned
-// by the caller, so a longjmp never skips a destructor or leaves a value
+// libpng reports errors with longjmp. The reading functions that call setjmp
+// below hold only plain C data, and everything they fill lives in a job record
+// owned by the caller, so a longjmp never skips a destructor or leaves a value
 // indeterminate. Memory they take is plain malloc, freed by the caller.
 #include "PngFile.h"
+
+#include "PngDeflate.h"
+#include "PngFilters.h"
+#include "PngPaletteOrder.h"
 
 #include <png.h>
 
@@ -152,69 +156,153 @@ int DecodePng(PngReadJob* job) {
 }
 
 // ---- writing ----
+// Written without libpng: the chunks are few and fixed, and the image data is
+// filtered and deflated by our own search for the smallest form.
 
-struct PngWriteJob {
-    uint32_t width;
-    uint32_t height;
-    int bitDepth;
-    int level;
-    png_color palette[256];
-    int paletteSize;
-    png_byte alpha[256];
-    int alphaCount;
-    png_bytep* rows; // one index a byte; libpng packs them
-    unsigned char* out;
-    size_t outSize;
-    size_t outCapacity;
-    char message[kMessageSize];
+// What an export level may spend: 0 stores, 1..7 deflate ever harder with a
+// few row filters ranked by a quick deflate (7 is the default), 8 tries
+// palette orders and every filter and keeps more finalists, 9 hands the
+// winner to zopfli.
+// (libdeflate's levels 11 and 12 are slower than 10 and on these pictures
+// seldom smaller, so 10 is the top.)
+struct PngEffort {
+    int FinalLevel;       // libdeflate level of the written stream
+    int ZopfliIterations; // 0: no zopfli
+    bool TryOrders;
+    bool TryFullBytes; // 8-bit indices besides packed ones for small palettes
+    std::vector<TPngFilterChoice> Filters;
+    std::vector<TPngFilterChoice> ReorderedFilters; // tried with the other palette orders
+    int Finalists; // trials compressed at full strength after the quick ranking
 };
 
-void WriteError(png_structp png, png_const_charp message) {
-    KeepMessage(static_cast<PngWriteJob*>(png_get_error_ptr(png))->message, message);
-    png_longjmp(png, 1);
+PngEffort EffortFor(int level) {
+    static const int kLibdeflate[] = {0, 1, 2, 4, 6, 7, 8, 9, 10, 10};
+    PngEffort e{kLibdeflate[std::clamp(level, 0, 9)], 0, false, false, {pfcNone}, {}, 1};
+    if (level >= 4) e.Filters = {pfcNone, pfcMinSum};
+    if (level >= 6) e.Filters.push_back(pfcEntropy);
+    // Level 7 keeps what wins on our buttons, no filter or a heuristic per
+    // row, with libdeflate 9 (the levels differ most from 6 to 9); palette
+    // orders and the fixed filters pay now and then, for much more time.
+    if (level >= 8) {
+        e.TryOrders = true;
+        e.TryFullBytes = true;
+        e.Filters = {pfcNone, pfcSub, pfcUp, pfcAverage, pfcPaeth, pfcMinSum, pfcEntropy};
+        e.ReorderedFilters = {pfcSub, pfcUp, pfcAverage, pfcPaeth, pfcMinSum, pfcEntropy};
+        e.Finalists = 3;
+    }
+    if (level >= 9) e.ZopfliIterations = 5;
+    return e;
 }
 
-void WriteData(png_structp png, png_bytep data, size_t length) {
-    auto* job = static_cast<PngWriteJob*>(png_get_io_ptr(png));
-    if (length > job->outCapacity - job->outSize) {
-        size_t capacity = std::max<size_t>(job->outCapacity * 2, 4096);
-        while (capacity - job->outSize < length)
-            capacity *= 2;
-        auto* grown = static_cast<unsigned char*>(std::realloc(job->out, capacity));
-        if (!grown) png_error(png, "Out of memory");
-        job->out = grown;
-        job->outCapacity = capacity;
-    }
-    std::memcpy(job->out + job->outSize, data, length);
-    job->outSize += length;
+int BitDepthFor(size_t entries) {
+    return entries <= 2 ? 1 : entries <= 4 ? 2 : entries <= 16 ? 4 : 8;
 }
 
-void FlushNothing(png_structp) {}
+// Rows of new indices packed at `bitDepth`, most significant bits first.
+std::vector<uint8_t> PackRows(const TIndexedImage& image, const std::vector<uint8_t>& order, int bitDepth,
+                              int& rowBytes) {
+    rowBytes = int((int64_t(image.Width) * bitDepth + 7) / 8);
+    std::vector<uint8_t> rows(size_t(rowBytes) * size_t(image.Height), 0);
+    const int perByte = 8 / bitDepth;
+    for (int y = 0; y < image.Height; ++y) {
+        const uint8_t* source = image.Pixels.data() + size_t(y) * size_t(image.Width);
+        uint8_t* target = rows.data() + size_t(y) * size_t(rowBytes);
+        for (int x = 0; x < image.Width; ++x) {
+            const int shift = 8 - bitDepth * (x % perByte + 1);
+            target[x / perByte] |= uint8_t(order[source[x]] << shift);
+        }
+    }
+    return rows;
+}
 
-int EncodePng(PngWriteJob* job) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, job, WriteError, IgnoreWarning);
-    if (!png) return 0;
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return 0;
+struct PngTrial {
+    std::vector<uint8_t> Order;
+    int BitDepth = 8;
+    std::vector<uint8_t> Filtered;
+    size_t QuickSize = 0;
+};
+
+struct PngImageData {
+    std::vector<uint8_t> Order; // new index of every palette entry
+    int BitDepth = 8;
+    std::vector<uint8_t> Zlib;
+};
+
+// The smallest image data the effort finds: every combination is filtered
+// and ranked by a quick deflate; the best few are then deflated as hard as
+// the effort allows. False only when out of memory.
+bool SearchImageData(const TIndexedImage& image, int keepFirst, const PngEffort& effort, PngImageData& out) {
+    const size_t entries = image.Palette.size();
+    std::vector<std::vector<uint8_t>> orders{OrderAsGiven(entries, keepFirst)};
+    if (effort.TryOrders && entries > 2) {
+        orders.push_back(OrderByLuma(image.Palette, keepFirst));
+        if (effort.Finalists > 1) {
+            std::vector<uint64_t> use(entries, 0);
+            for (uint8_t i : image.Pixels)
+                ++use[i];
+            orders.push_back(OrderByNearestChain(image.Palette, use, keepFirst));
+        }
     }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return 0;
+    std::vector<int> depths{BitDepthFor(entries)};
+    if (effort.TryFullBytes && depths.front() < 8) depths.push_back(8);
+
+    std::vector<PngTrial> trials;
+    for (const std::vector<uint8_t>& order : orders)
+        for (int depth : depths) {
+            int rowBytes = 0;
+            const std::vector<uint8_t> rows = PackRows(image, order, depth, rowBytes);
+            // Unfiltered data does not depend on the palette order, so other
+            // orders only matter filtered.
+            for (TPngFilterChoice filter :
+                 &order == &orders.front() ? effort.Filters : effort.ReorderedFilters) {
+                trials.push_back({order, depth, FilterRows(rows, rowBytes, image.Height, filter), 0});
+            }
+        }
+    std::vector<uint8_t> compressed;
+    if (trials.size() > 1) {
+        const int quickLevel = std::min(effort.FinalLevel, 3);
+        for (PngTrial& trial : trials) {
+            if (!DeflateZlib(trial.Filtered.data(), trial.Filtered.size(), quickLevel, compressed))
+                return false;
+            trial.QuickSize = compressed.size();
+        }
+        std::stable_sort(trials.begin(), trials.end(),
+                         [](const PngTrial& a, const PngTrial& b) { return a.QuickSize < b.QuickSize; });
+        trials.resize(std::min(trials.size(), size_t(effort.Finalists)));
     }
-    png_set_write_fn(png, job, WriteData, FlushNothing);
-    png_set_compression_level(png, job->level);
-    png_set_IHDR(png, info, job->width, job->height, job->bitDepth, PNG_COLOR_TYPE_PALETTE,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_PLTE(png, info, job->palette, job->paletteSize);
-    if (job->alphaCount > 0) png_set_tRNS(png, info, job->alpha, job->alphaCount, nullptr);
-    png_write_info(png, info);
-    if (job->bitDepth < 8) png_set_packing(png);
-    png_write_image(png, job->rows);
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return 1;
+    const PngTrial* winner = nullptr;
+    for (const PngTrial& trial : trials) {
+        if (!DeflateZlib(trial.Filtered.data(), trial.Filtered.size(), effort.FinalLevel, compressed))
+            return false;
+        if (!winner || compressed.size() < out.Zlib.size()) {
+            winner = &trial;
+            out.Zlib.swap(compressed);
+        }
+    }
+    if (effort.ZopfliIterations > 0) {
+        if (!ZopfliZlib(winner->Filtered.data(), winner->Filtered.size(), effort.ZopfliIterations,
+                        compressed))
+            return false;
+        if (compressed.size() < out.Zlib.size()) out.Zlib.swap(compressed);
+    }
+    out.Order = winner->Order;
+    out.BitDepth = winner->BitDepth;
+    return true;
+}
+
+void PutUint32(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(uint8_t(v >> 24));
+    out.push_back(uint8_t(v >> 16));
+    out.push_back(uint8_t(v >> 8));
+    out.push_back(uint8_t(v));
+}
+
+void PutChunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, size_t size) {
+    PutUint32(out, uint32_t(size));
+    const size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    if (size) out.insert(out.end(), data, data + size);
+    PutUint32(out, PngCrc32(0, out.data() + start, out.size() - start));
 }
 
 } // namespace
@@ -262,47 +350,42 @@ bool WritePng(const TIndexedImage& image, int compressLevel, QByteArray& out, QS
     if (size_t(*std::max_element(image.Pixels.begin(), image.Pixels.end())) >= entries)
         return fail("Index beyond the palette");
 
-    // The transparent entry goes first, so the transparency chunk is one byte.
-    std::vector<uint8_t> order(entries); // new index of each old one
     const bool transparent = image.TransparentIndex >= 0 && size_t(image.TransparentIndex) < entries;
-    int next = transparent ? 1 : 0;
-    for (size_t i = 0; i < entries; ++i)
-        order[i] = transparent && int(i) == image.TransparentIndex ? 0 : uint8_t(next++);
+    const int keepFirst = transparent ? image.TransparentIndex : -1;
+    PngImageData data;
+    if (!SearchImageData(image, keepFirst, EffortFor(compressLevel), data)) return fail("Out of memory");
+    // The higher levels try more, but a wider ranking or a higher deflate
+    // level is not always smaller: they also keep what the default finds.
+    PngImageData fallback;
+    if (compressLevel >= 8) {
+        if (!SearchImageData(image, keepFirst, EffortFor(7), fallback)) return fail("Out of memory");
+        if (fallback.Zlib.size() < data.Zlib.size()) data = std::move(fallback);
+    }
+    const PngImageData* winner = &data;
 
-    PngWriteJob job{};
-    job.width = uint32_t(image.Width);
-    job.height = uint32_t(image.Height);
-    job.bitDepth = entries <= 2 ? 1 : entries <= 4 ? 2 : entries <= 16 ? 4 : 8;
-    job.level = std::clamp(compressLevel, 0, 9);
-    job.paletteSize = int(entries);
-    for (size_t i = 0; i < entries; ++i)
-        job.palette[order[i]] = {GetRValue(image.Palette[i]), GetGValue(image.Palette[i]),
-                                 GetBValue(image.Palette[i])};
+    // Only what a viewer needs: no text, time or gamma chunks.
+    std::vector<uint8_t> file{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> header;
+    PutUint32(header, uint32_t(image.Width));
+    PutUint32(header, uint32_t(image.Height));
+    header.insert(header.end(), {uint8_t(winner->BitDepth), uint8_t(PNG_COLOR_TYPE_PALETTE), 0, 0, 0});
+    PutChunk(file, "IHDR", header.data(), header.size());
+    std::vector<uint8_t> palette(entries * 3);
+    for (size_t i = 0; i < entries; ++i) {
+        uint8_t* rgb = palette.data() + size_t(winner->Order[i]) * 3;
+        rgb[0] = GetRValue(image.Palette[i]);
+        rgb[1] = GetGValue(image.Palette[i]);
+        rgb[2] = GetBValue(image.Palette[i]);
+    }
+    PutChunk(file, "PLTE", palette.data(), palette.size());
     if (transparent) {
-        job.alpha[0] = 0;
-        job.alphaCount = 1;
+        const uint8_t alpha = 0; // the transparent entry is index 0 in every order
+        PutChunk(file, "tRNS", &alpha, 1);
     }
-    std::vector<uint8_t> pixels(image.Pixels.size());
-    std::transform(image.Pixels.begin(), image.Pixels.end(), pixels.begin(),
-                   [&](uint8_t i) { return order[i]; });
-    std::vector<png_bytep> rows(size_t(image.Height));
-    for (int y = 0; y < image.Height; ++y)
-        rows[size_t(y)] = pixels.data() + size_t(y) * size_t(image.Width);
-    job.rows = rows.data();
-
-    const bool encoded = EncodePng(&job) != 0;
-    if (encoded) {
-        try {
-            out = QByteArray(reinterpret_cast<const char*>(job.out), qsizetype(job.outSize));
-        } catch (...) {
-            std::free(job.out);
-            return fail("Out of memory");
-        }
-    } else if (error) {
-        *error = QString::fromLatin1(job.message[0] ? job.message : "Cannot write the PNG");
-    }
-    std::free(job.out);
-    return encoded;
+    PutChunk(file, "IDAT", winner->Zlib.data(), winner->Zlib.size());
+    PutChunk(file, "IEND", nullptr, 0);
+    out = QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+    return true;
 }
 
 } // namespace orvel

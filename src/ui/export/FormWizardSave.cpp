@@ -10,6 +10,7 @@
 #include "base/UserMessages.h"
 #include "export/PreviewFiles.h"
 #include "shell/AppFolders.h"
+#include "templates/ColorReduction.h"
 #include "templates/GifWriter.h"
 #include "templates/LayerTypes.h"
 
@@ -190,7 +191,8 @@ TExportRequest TFormWizardSave::Request() const {
     request.Image.Format = TPictureFormat(std::max(RGFormat->checkedId(), 0));
     request.Image.Quality = TBQJpeg->value();
     request.Image.CompressLevel = TBCompressLevel->value();
-    request.Image.GifColorsBit = RGColorReduction->checkedId() + 3;
+    const int reduction = RGColorReduction->checkedId();
+    request.Image.GifColorsBit = reduction == 7 ? kGifColorsAutomatic : reduction + 3;
     request.Image.OptimizeOptions = OptimizeOptions;
     request.Image.Edges.PngAlpha = TPngAlpha(std::max(RGPngAlpha->checkedId(), 0));
     request.Image.Edges.WebpLossless = RBWebpLossless->isChecked();

@@ -135,8 +135,9 @@ QWidget* TFormWizardSave::MakePictureSpecPage() {
     auto* reduction = new QGroupBox(QStringLiteral(" Color reduction "), gif);
     RGColorReduction = new QButtonGroup(this);
     auto* reductionGrid = new QGridLayout(reduction);
-    const char* colours[] = {"8", "16", "32", "64", "128", "256", "Netscape 216"};
-    for (int i = 0; i < 7; ++i) {
+    // The last choice leaves the count to the exporter: the fewest colours that keep the picture.
+    const char* colours[] = {"8", "16", "32", "64", "128", "256", "Netscape 216", "Automatic"};
+    for (int i = 0; i < 8; ++i) {
         auto* radio = new QRadioButton(QString::fromUtf8(colours[i]), reduction);
         RGColorReduction->addButton(radio, i);
         reductionGrid->addWidget(radio, i % 4, i / 4);

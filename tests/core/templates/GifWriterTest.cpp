@@ -124,6 +124,56 @@ Bitmap CrowdedPicture() {
     return picture;
 }
 
+// The LZW coder on what stresses it: tables that fill and restart, every code
+// size from 2 to 8 (a frame of low indices codes narrower than its palette),
+// single pixels, and pixels free to be left transparent.
+TEST(GifWriter, CodesEveryCodeSizeAndFreePixelFaithfully) {
+    struct Case {
+        const char* name;
+        int width, height, paletteSize, highest, freeEvery;
+    };
+    const Case cases[] = {
+        {"noise fills the table again and again", 300, 300, 256, 255, 0},
+        {"low indices under a full palette", 64, 40, 256, 3, 0},
+        {"one pixel", 1, 1, 2, 1, 0},
+        {"every width", 97, 13, 128, 100, 0},
+        {"free pixels among noise", 120, 90, 256, 255, 3},
+        {"free pixels in runs", 200, 50, 16, 15, 2},
+    };
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TGifDocument gif;
+        gif.Width = c.width;
+        gif.Height = c.height;
+        for (int i = 0; i < c.paletteSize; ++i)
+            gif.GlobalPalette.push_back(RGB(i, 255 - i, i / 2));
+        TGifFrame frame;
+        frame.Width = c.width;
+        frame.Height = c.height;
+        frame.HasControl = true;
+        frame.Transparent = c.freeEvery > 0;
+        for (int i = 0; i < c.width * c.height; ++i) {
+            // Runs of a colour with noise in between, so strings both repeat and break.
+            const bool run = c.freeEvery == 2 && (i / 7) % 2 == 0;
+            frame.Pixels.push_back(uint8_t(run ? (i / 14) % (c.highest + 1) : next() % (c.highest + 1)));
+            if (c.freeEvery) frame.MayBeTransparent.push_back(next() % c.freeEvery == 0);
+        }
+        gif.Frames.push_back(frame);
+        const TGifDocument read = Decoded(Encoded(gif));
+        ASSERT_EQ(read.Frames.size(), 1u);
+        ASSERT_EQ(read.Frames[0].Pixels.size(), frame.Pixels.size());
+        for (size_t i = 0; i < frame.Pixels.size(); ++i) {
+            const uint8_t got = read.Frames[0].Pixels[i];
+            if (c.freeEvery && frame.MayBeTransparent[i])
+                ASSERT_TRUE(got == frame.Pixels[i] || got == frame.TransparentIndex) << i;
+            else
+                ASSERT_EQ(got, frame.Pixels[i]) << i;
+        }
+    }
+}
+
 TEST(ColorReduction, KeepsTheTransparentColourExactAndForItsOwnPixelsAlone) {
     const Bitmap picture = CrowdedPicture();
     for (int colorsBit = 1; colorsBit <= 9; ++colorsBit) {
@@ -178,6 +228,53 @@ TEST(ColorReduction, TheWebPaletteGivesOnlyWebColours) {
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             ASSERT_EQ(image.color(x, y), NearestWebColor(picture.pixel(x, y)));
+}
+
+// "Automatic" takes the fewest colours that keep the picture within the error
+// limit: a picture of few colours keeps exactly those, a smooth one far fewer
+// than 256 without passing the limit, and crowded or noisy ones as many as
+// they need up to 256 (which may pass it); the transparent colour stays exact
+// and for its own pixels alone.
+TEST(ColorReduction, AutomaticCountStaysWithinItsErrorLimit) {
+    Bitmap few(30, 20, RGB(200, 30, 30));
+    for (int x = 0; x < 30; ++x)
+        for (int y = 10; y < 20; ++y)
+            few.setPixel(x, y, x < 15 ? RGB(20, 20, 220) : RGB(250, 250, 20));
+    Bitmap smooth(300, 60);
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < 300; ++x)
+            smooth.setPixel(x, y, RGB(40 + y * 2, 90 + y, 200 - y / 2 + x / 100));
+    Bitmap noisy(32, 32);
+    uint32_t seed = 99;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            seed = seed * 1103515245u + 12345u;
+            noisy.setPixel(x, y, TColor(seed >> 8) & 0xFFFFFF);
+        }
+    const struct {
+        const char* name;
+        const Bitmap& picture;
+        size_t most;
+        bool withinLimit;
+    } cases[] = {{"few", few, 3, true},
+                 {"smooth", smooth, 64, true},
+                 {"crowded", CrowdedPicture(), 256, false},
+                 {"noisy", noisy, 256, false}};
+    for (const auto& c : cases)
+        for (std::optional<TColor> exact : {std::optional<TColor>(), std::optional<TColor>(clNearWhite)}) {
+            SCOPED_TRACE(testing::Message() << c.name << (exact ? ", with a transparent colour" : ""));
+            TIndexedImage image;
+            ASSERT_TRUE(
+                ReduceColors(c.picture, {ReductionForColorsBit(kGifColorsAutomatic), exact, false}, image));
+            EXPECT_LE(image.Palette.size(), c.most);
+            if (c.withinLimit) {
+                EXPECT_LE(ReductionError(c.picture, image), kAutomaticColorsMaxError);
+            }
+            for (int y = 0; y < c.picture.height(); ++y)
+                for (int x = 0; x < c.picture.width(); ++x)
+                    ASSERT_EQ(exact && c.picture.pixel(x, y) == *exact,
+                              image.index(x, y) == image.TransparentIndex);
+        }
 }
 
 // ---- animations ----
