@@ -50,6 +50,7 @@ QJsonArray LayersJson(const THtmlLayers& layers) {
                                 {"sample", layer->SampleIMGName},
                                 {"supportFolder", !layer->IncludeDir.isEmpty()},
                                 {"targetSubdir", layer->TargetSubdir},
+                                {"matte", layer->MatteAttribute},
                                 {"attributes", AttributesJson(*layer)}});
     return list;
 }
@@ -58,9 +59,11 @@ int ListTemplates() {
     const QString folder = GetHtmlTemplatesFolder();
     const TTemplateDefinitions definitions = LoadTemplateDefinitions(folder);
     QJsonArray scripts;
-    for (const QString& file : {kVerticalScriptTemplate, kHorizontalScriptTemplate})
-        scripts.append(
-            QJsonObject{{"file", file}, {"attributes", AttributesJson(*LoadScriptLayer(folder, file))}});
+    for (const QString& file : {kVerticalScriptTemplate, kHorizontalScriptTemplate}) {
+        const auto layer = LoadScriptLayer(folder, file);
+        scripts.append(QJsonObject{
+            {"file", file}, {"matte", layer->MatteAttribute}, {"attributes", AttributesJson(*layer)}});
+    }
     const QJsonObject all{{"folder", folder},
                           {"normal", LayersJson(definitions.Normal)},
                           {"tab", LayersJson(definitions.Tab)},

@@ -63,11 +63,13 @@ TCoverage FindCoverage(const Bitmap& stage, TColor seeThrough, int rimWidth) {
     const TRgb B = ColorOf(bits);
     const int W = c.Width, H = c.Height;
 
-    // Distance (8-connected, in pixels) from the see-through area, capped one
-    // past the rim: 0 see-through, 1..rimWidth rim, rimWidth + 1 body.
+    // Every pixel of the see-through colour is see-through. The rim, though,
+    // is only sought around the see-through area that reaches the picture's
+    // edge (the outside of the button): a pixel of that colour inside the
+    // button, such as the core of a caption in the same colour, is no edge.
     const int body = rimWidth + 1;
     std::vector<int> distance(n, body);
-    std::deque<size_t> queue;
+    std::vector<size_t> outside;
     for (int y = 0; y < H; ++y) {
         const uint8_t* p = stage.scanLine(y);
         for (int x = 0; x < W; ++x, p += 3) {
@@ -76,10 +78,28 @@ TCoverage FindCoverage(const Bitmap& stage, TColor seeThrough, int rimWidth) {
             if (p[0] == GetBValue(bits) && p[1] == GetGValue(bits) && p[2] == GetRValue(bits)) {
                 distance[i] = 0;
                 c.Alpha[i] = 0.0f;
-                queue.push_back(i);
+                if (x == 0 || y == 0 || x == W - 1 || y == H - 1) outside.push_back(i);
             }
         }
     }
+    std::vector<uint8_t> reached(n, 0);
+    for (size_t i : outside) reached[i] = 1;
+    for (size_t k = 0; k < outside.size(); ++k) {
+        const size_t i = outside[k];
+        const int x = int(i % size_t(W)), y = int(i / size_t(W));
+        const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+        for (const auto& q : next) {
+            if (q[0] < 0 || q[1] < 0 || q[0] >= W || q[1] >= H) continue;
+            const size_t j = size_t(q[1]) * size_t(W) + size_t(q[0]);
+            if (distance[j] == 0 && !reached[j]) {
+                reached[j] = 1;
+                outside.push_back(j);
+            }
+        }
+    }
+    // Distance (8-connected, in pixels) from the outside, capped one past the
+    // rim: 1..rimWidth rim, rimWidth + 1 body.
+    std::deque<size_t> queue(outside.begin(), outside.end());
     if (queue.empty()) return c;
     while (!queue.empty()) {
         const size_t i = queue.front();

@@ -117,6 +117,17 @@ TEST(EdgeAlpha, LeavesInteriorHighlightsOpaqueAndUnchanged) {
     const TAlphaImage detail = EdgeAlpha(picture, clWhite);
     EXPECT_EQ(detail.alpha(2, 4), 255);
     EXPECT_EQ(detail.alpha(0, 0), 0);
+
+    // A pixel of the see-through colour inside the button (the core of a
+    // white caption) is see-through, but what surrounds it is no rim.
+    Bitmap caption(16, 16, clWhite);
+    for (int y = 2; y < 14; ++y)
+        for (int x = 2; x < 14; ++x) caption.setPixel(x, y, kBlueBody);
+    caption.setPixel(7, 8, clWhite);
+    caption.setPixel(8, 8, RGB(150, 170, 225)); // half white, half body
+    const TAlphaImage hole = EdgeAlpha(caption, clWhite);
+    EXPECT_EQ(hole.alpha(7, 8), 0);
+    EXPECT_EQ(hole.alpha(8, 8), 255);
 }
 
 TEST(EdgeAlpha, WithoutTheSeeThroughColourEverythingIsOpaque) {

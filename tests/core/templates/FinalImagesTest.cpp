@@ -117,6 +117,36 @@ TEST_F(FinalImages, AnimatedStageBecomesOneWholeButtonPerSourceFrame) {
     EXPECT_EQ(LockColor(), -1);
 }
 
+// The rim of an animated button: every frame of a matte GIF blends it with the
+// matte; animated WebP only when asked, with one frame per source frame.
+TEST_F(FinalImages, AnimatedEdgesTakeTheMatteOrBecomeAnimatedWebp) {
+    auto t = AnimatedButton(SourceGif({{kRed, 7}, {kGreen, 5}, {kBlue, 9}}));
+    for (int y = 0; y < 10; ++y)
+        t->BitmapPasive.setPixel(1, y, RGB(192, 192, 192)); // grey half over white
+    TEdgeSettings edges;
+    edges.Matte = clBlack;
+    QString written;
+    ASSERT_TRUE(
+        t->SaveFinalImage(stPasive, Path("matte"), pfrGIF, 100, 7, 8, true, 0, written, edges));
+    const std::vector<Bitmap> shown = Composed(Decoded(ReadFile(written)), kStart);
+    ASSERT_EQ(shown.size(), 3u);
+    for (const Bitmap& frame : shown) {
+        EXPECT_EQ(frame.pixel(0, 5), kStart);
+        EXPECT_NEAR(GetRValue(frame.pixel(1, 5)), 64, 3); // half grey over black
+        EXPECT_EQ(frame.pixel(15, 8), kGrey);
+    }
+
+    for (bool animated : {false, true}) {
+        edges.AnimatedWebp = animated;
+        ASSERT_TRUE(t->SaveFinalImage(stPasive, Path("anim"), pfrWEBP, 100, 7, 8, true, 0, written, edges));
+        EXPECT_EQ(written, Path("anim.webp"));
+        const QByteArray webp = ReadFile(written);
+        EXPECT_TRUE(webp.startsWith("RIFF"));
+        EXPECT_EQ(webp.contains("ANIM"), animated);
+        EXPECT_EQ(webp.count("ANMF"), animated ? 3 : 0);
+    }
+}
+
 TEST_F(FinalImages, LoopFlagGivesLoopCountZeroOrOne) {
     for (bool loop : {true, false}) {
         auto t = AnimatedButton(SourceGif({{kRed, 5}, {kGreen, 5}}), loop);
