@@ -226,8 +226,9 @@ size_t CodeSizeCost(const std::vector<std::vector<size_t>>& sets, const std::vec
 
 // Orders the global palette so the frames after the first use low indices
 // only and code with short codes: the kept entry first, then either the
-// colours most frames change to, or the colours of the frames with the fewest
-// colours first, whichever leaves the shorter codes; the rest by use.
+// colours most frames change to, or frame by frame the colours each frame
+// changes to (from the frame with the fewest, or in frame order), whichever
+// leaves the shorter codes; the rest by use.
 void OrderByUse(std::vector<TIndexedImage>& images) {
     std::vector<TColor>& palette = images.front().Palette;
     const size_t entries = palette.size();
@@ -250,25 +251,30 @@ void OrderByUse(std::vector<TIndexedImage>& images) {
         common[i] = i;
     std::stable_sort(common.begin(), common.end(), byFramesThenUse);
 
-    std::vector<const std::vector<size_t>*> smallFirst;
+    // The kept entry, then frame by frame the colours not yet placed, then the rest.
+    auto grouped = [&](const std::vector<const std::vector<size_t>*>& frameOrder) {
+        std::vector<size_t> sequence;
+        std::vector<bool> placed(entries, false);
+        auto place = [&](size_t c) {
+            if (!placed[c]) placed[c] = true, sequence.push_back(c);
+        };
+        if (kept >= 0) place(size_t(kept));
+        for (const std::vector<size_t>* set : frameOrder) {
+            std::vector<size_t> colours = *set;
+            std::stable_sort(colours.begin(), colours.end(), byFramesThenUse);
+            for (size_t c : colours)
+                place(c);
+        }
+        for (size_t c : common)
+            place(c);
+        return sequence;
+    };
+    std::vector<const std::vector<size_t>*> inOrder;
     for (const std::vector<size_t>& set : sets)
-        smallFirst.push_back(&set);
+        inOrder.push_back(&set);
+    std::vector<const std::vector<size_t>*> smallFirst = inOrder;
     std::stable_sort(smallFirst.begin(), smallFirst.end(),
                      [](const auto* a, const auto* b) { return a->size() < b->size(); });
-    std::vector<size_t> grouped;
-    std::vector<bool> placed(entries, false);
-    auto place = [&](size_t c) {
-        if (!placed[c]) placed[c] = true, grouped.push_back(c);
-    };
-    if (kept >= 0) place(size_t(kept));
-    for (const std::vector<size_t>* set : smallFirst) {
-        std::vector<size_t> colours = *set;
-        std::stable_sort(colours.begin(), colours.end(), byFramesThenUse);
-        for (size_t c : colours)
-            place(c);
-    }
-    for (size_t c : common)
-        place(c);
 
     auto ranks = [entries](const std::vector<size_t>& sequence) {
         std::vector<size_t> rank(entries);
@@ -276,8 +282,16 @@ void OrderByUse(std::vector<TIndexedImage>& images) {
             rank[sequence[n]] = n;
         return rank;
     };
-    const std::vector<size_t>& sequence =
-        CodeSizeCost(sets, ranks(grouped)) < CodeSizeCost(sets, ranks(common)) ? grouped : common;
+    std::vector<size_t> sequence = common;
+    size_t cost = CodeSizeCost(sets, ranks(common));
+    for (const auto* frameOrder : {&smallFirst, &inOrder}) {
+        std::vector<size_t> candidate = grouped(*frameOrder);
+        const size_t candidateCost = CodeSizeCost(sets, ranks(candidate));
+        if (candidateCost < cost) {
+            cost = candidateCost;
+            sequence.swap(candidate);
+        }
+    }
     std::vector<uint8_t> newIndex(entries);
     std::vector<TColor> ordered(entries);
     for (size_t n = 0; n < entries; ++n) {

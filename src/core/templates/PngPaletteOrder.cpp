@@ -8,9 +8,10 @@ namespace orvel {
 
 namespace {
 
-// Turns a list of old indices in their new order into new index per old one.
-std::vector<uint8_t> Ranks(const std::vector<size_t>& sequence, int keepFirst) {
-    std::vector<uint8_t> order(sequence.size());
+// Turns a list of old indices in their new order (with or without the kept
+// one) into the new index of each of the `entries` old ones.
+std::vector<uint8_t> Ranks(const std::vector<size_t>& sequence, int keepFirst, size_t entries) {
+    std::vector<uint8_t> order(entries);
     uint8_t next = 0;
     if (keepFirst >= 0) order[size_t(keepFirst)] = next++;
     for (size_t old : sequence)
@@ -30,7 +31,7 @@ int Distance(TColor a, TColor b) {
 std::vector<uint8_t> OrderAsGiven(size_t entries, int keepFirst) {
     std::vector<size_t> sequence(entries);
     std::iota(sequence.begin(), sequence.end(), size_t(0));
-    return Ranks(sequence, keepFirst);
+    return Ranks(sequence, keepFirst, entries);
 }
 
 std::vector<uint8_t> OrderByLuma(const std::vector<TColor>& palette, int keepFirst) {
@@ -41,7 +42,7 @@ std::vector<uint8_t> OrderByLuma(const std::vector<TColor>& palette, int keepFir
         return 299 * GetRValue(c) + 587 * GetGValue(c) + 114 * GetBValue(c);
     };
     std::stable_sort(sequence.begin(), sequence.end(), [&](size_t a, size_t b) { return luma(a) < luma(b); });
-    return Ranks(sequence, keepFirst);
+    return Ranks(sequence, keepFirst, palette.size());
 }
 
 std::vector<uint8_t> OrderByNearestChain(const std::vector<TColor>& palette, const std::vector<uint64_t>& use,
@@ -65,7 +66,7 @@ std::vector<uint8_t> OrderByNearestChain(const std::vector<TColor>& palette, con
             }
         current = nearest;
     }
-    return Ranks(sequence, keepFirst);
+    return Ranks(sequence, keepFirst, n);
 }
 
 } // namespace orvel
