@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
+#include "app/FormAbout.h"
 #include "app/FormMain.h"
 #include "app/PackageCommands.h"
 #include "controls/Btnimage.h"
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QFileDialog>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -18,6 +21,7 @@ using namespace orvel;
 using namespace orvel::ui;
 using orvel::test::AppSandbox;
 using orvel::test::RecordingMessages;
+using orvel::test::WithNextModal;
 
 namespace {
 
@@ -150,4 +154,37 @@ TEST_F(PackageCommands, EveryPackageAndTemplateCommandIsOffered) {
     for (QAction* item : {main.MIPopSaveAs, main.MIPopProperties, main.MIPopDelete}) EXPECT_TRUE(item->isEnabled());
     for (TBtnimage* button : {main.IMBNewPackage, main.IMBPackageInfo}) EXPECT_TRUE(button->ImageEnabled());
     EXPECT_TRUE(AppWindows().FWizard->OnSaveTemplate);
+}
+
+// The install dialog says what it is for, takes several packages and adds the extension.
+TEST_F(PackageCommands, TheInstallDialogHasItsOwnTitleAndTheDefaultExtension) {
+    TFormMain& main = Open();
+    const QString chosen = Write("elsewhere/Blue.bpk");
+    QString title, suffix;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    WithNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_TRUE(dialog);
+        title = dialog->windowTitle();
+        suffix = dialog->defaultSuffix();
+        mode = dialog->fileMode();
+        dialog->selectFile(chosen);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const QStringList files = ChoosePackagesToInstall(&main);
+    EXPECT_EQ(title, QStringLiteral("Install packages"));
+    EXPECT_EQ(suffix, QStringLiteral("bpk"));
+    EXPECT_EQ(mode, QFileDialog::ExistingFiles);
+    EXPECT_EQ(files, QStringList{chosen});
+}
+
+// The credits box is drawn in its own colours (its style sheet matches it).
+TEST_F(PackageCommands, TheCreditsBoxHasItsBackground) {
+    Open();
+    QWidget* credits = AppWindows().FormCredits;
+    credits->show();
+    QApplication::processEvents();
+    const QImage shot = credits->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(4, shot.height() / 2), QColor(0xFF, 0xFF, 0xE6));
+    credits->hide();
 }
