@@ -1,10 +1,10 @@
+#include "app/PackageCommands.h"
 #include "SampleContent.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
 #include "app/FormAbout.h"
 #include "app/FormMain.h"
-#include "app/PackageCommands.h"
 #include "controls/Btnimage.h"
 #include "designer/FWizard.h"
 
@@ -12,9 +12,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 
 using namespace orvel;
@@ -164,12 +165,18 @@ TEST_F(PackageCommands, TheInstallDialogHasItsOwnTitleAndTheDefaultExtension) {
     QFileDialog::FileMode mode = QFileDialog::AnyFile;
     WithNextModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
-        ASSERT_TRUE(dialog);
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) {
+            ADD_FAILURE() << "no file dialog";
+            static_cast<QDialog*>(modal)->reject();
+            return;
+        }
         title = dialog->windowTitle();
         suffix = dialog->defaultSuffix();
         mode = dialog->fileMode();
-        dialog->selectFile(chosen);
+        name->setText(chosen);
         static_cast<QDialog*>(dialog)->accept();
+        if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject(); // never wait for ever
     });
     const QStringList files = ChoosePackagesToInstall(&main);
     EXPECT_EQ(title, QStringLiteral("Install packages"));
