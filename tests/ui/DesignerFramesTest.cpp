@@ -491,13 +491,13 @@ struct DragCase {
 
 TEST(CutLineEditor, DragFromTheGripIsClampedToTheImage) {
     const DragCase cases[] = {
-        {1, true, 1000, 40},  {1, true, -50, 1}, {1, true, 20, 18},  // the horizontal line: image height 40
-        {1, false, 900, 120}, {1, false, 0, 1},  {1, false, 50, 48}, // the vertical line: image width 120
+        {1, true, 1000, 40},  {1, true, -50, 1},   {1, true, 20, 18},  // the horizontal line: image height 40
+        {1, false, 900, 120}, {1, false, 0, 1},    {1, false, 50, 48}, // the vertical line: image width 120
         {3, true, 20, 6},     {3, true, 1000, 40}, {3, false, 50, 16}, {3, false, 2000, 120},
     };
     for (const DragCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << (c.horizontalLine ? " horizontal " : " vertical ")
-                                        << c.pointer);
+        SCOPED_TRACE(testing::Message()
+                     << "zoom " << c.zoom << (c.horizontalLine ? " horizontal " : " vertical ") << c.pointer);
         TCutLineEditor editor;
         editor.SetImage(Bitmap(120, 40, clWhite));
         editor.SetZoom(c.zoom);

@@ -1,17 +1,17 @@
 // Enter in a number field commits the value and does nothing else, in every
 // window; and no window has a default button it was not given on purpose.
+#include "SampleContent.h"
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
 #include "controls/EditExNQ.h"
 #include "designer/FWizard.h"
 #include "designer/FormFontExt.h"
-#include "SampleContent.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -29,11 +29,13 @@ protected:
     void SetUp() override { CreateAppWindows(); }
     void TearDown() override { DestroyAppWindows(); }
 
-    // The program's own dialogs (the toolkit's file dialogs and message boxes choose their defaults themselves).
+    // The program's own dialogs (the toolkit's file dialogs and message boxes choose their defaults
+    // themselves).
     static std::vector<QDialog*> Dialogs() {
         std::vector<QDialog*> dialogs;
         for (QWidget* w : QApplication::allWidgets())
-            if (auto* d = qobject_cast<QDialog*>(w); d && !qobject_cast<QFileDialog*>(d) && !qobject_cast<QMessageBox*>(d))
+            if (auto* d = qobject_cast<QDialog*>(w);
+                d && !qobject_cast<QFileDialog*>(d) && !qobject_cast<QMessageBox*>(d))
                 dialogs.push_back(d);
         return dialogs;
     }
@@ -41,7 +43,8 @@ protected:
     static int OtherValue(const TEditExNQ& edit) {
         const int now = edit.Value().toInt();
         const bool limited = edit.MinValue != edit.MaxValue;
-        const int low = limited ? edit.MinValue.toInt() : now - 1000, high = limited ? edit.MaxValue.toInt() : now + 1000;
+        const int low = limited ? edit.MinValue.toInt() : now - 1000,
+                  high = limited ? edit.MaxValue.toInt() : now + 1000;
         const int up = std::clamp(now + 1, low, high);
         return up != now ? up : std::clamp(now - 1, low, high);
     }
@@ -61,7 +64,8 @@ TEST_F(EnterKey, OnlyButtonsMadeDefaultOnPurposeAreDefaultWhenAWindowShows) {
         dialog->show();
         QApplication::processEvents();
         for (QPushButton* b : dialog->findChildren<QPushButton*>())
-            if (b->isDefault()) EXPECT_TRUE(intended.contains(b)) << b->text().toStdString() << " became the default";
+            if (b->isDefault())
+                EXPECT_TRUE(intended.contains(b)) << b->text().toStdString() << " became the default";
         dialog->hide();
     }
 }
@@ -69,8 +73,8 @@ TEST_F(EnterKey, OnlyButtonsMadeDefaultOnPurposeAreDefaultWhenAWindowShows) {
 TEST_F(EnterKey, InANumberFieldCommitsTheValueAndNothingElse) {
     // The designer with a button, so that its fields take input.
     TFWizard* designer = AppWindows().FWizard;
-    designer->SetTemplateButton(orvel::sample::MakeSampleTemplate(QStringLiteral("T"), QStringLiteral("Home"), 0xC08040,
-                                                                  0x804020, 0xE0A060, 0xA06040));
+    designer->SetTemplateButton(orvel::sample::MakeSampleTemplate(QStringLiteral("T"), QStringLiteral("Home"),
+                                                                  0xC08040, 0x804020, 0xE0A060, 0xA06040));
     designer->PrepareOpening(mdEditTemplate);
     designer->TemplateToControls();
     designer->FormFontExt->CHBEnableSizeControl->setChecked(true); // its width and height take input
@@ -115,7 +119,8 @@ TEST_F(EnterKey, InANumberFieldCommitsTheValueAndNothingElse) {
     }
     EXPECT_GE(fields, 4);
     EXPECT_GE(tried.count(QStringLiteral("FWizard")), 2) << "the designer's width and height";
-    EXPECT_EQ(tried.count(designer->FormFontExt->objectName()), 2) << "the advanced font dialog's width and height";
+    EXPECT_EQ(tried.count(designer->FormFontExt->objectName()), 2)
+        << "the advanced font dialog's width and height";
 }
 
 } // namespace

@@ -9,10 +9,10 @@
 #include "app/AppWindows.h"
 #include "app/FormMain.h"
 #include "app/PackageCommands.h"
-#include "packages/PackageSaveForm.h"
 #include "base/Fonts.h"
-#include "designer/FrameText.h"
 #include "designer/FWizard.h"
+#include "designer/FrameText.h"
+#include "packages/PackageSaveForm.h"
 #include "shell/Configuration.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +36,10 @@ void Shoot(QWidget* window, const QString& folder, const QString& name) {
     QApplication::processEvents();
     const QRect r = window->frameGeometry();
     const QString crop = QStringLiteral("%1x%2+%3+%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
-    const int status = QProcess::execute(QStringLiteral("import"),
-                                         {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"), crop,
-                                          QStringLiteral("+repage"), QDir(folder).filePath(name + QStringLiteral(".png"))});
+    const int status =
+        QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"), crop,
+                           QStringLiteral("+repage"), QDir(folder).filePath(name + QStringLiteral(".png"))});
     EXPECT_EQ(status, 0) << name.toStdString();
 }
 
@@ -101,12 +102,15 @@ TEST(GuideScreenshots, MainWindowAndEveryDesignerPageInEnglishAndCzech) {
             designer.setGeometry(0, 0, 1083, 640);
             designer.show();
             // "template-" pictures show the editing of a package template, "designer-" ones making my button.
-            const QString prefix = mode == mdEditTemplate ? QStringLiteral("template") : QStringLiteral("designer");
+            const QString prefix =
+                mode == mdEditTemplate ? QStringLiteral("template") : QStringLiteral("designer");
             for (int page = 0; page < pgCount; ++page) {
                 if (!designer.PG->isTabVisible(page)) continue;
                 designer.PG->setCurrentIndex(page);
-                static const char* const names[pgCount] = {"material", "resize", "size", "text", "picture", "link", "menu"};
-                Shoot(&designer, folder, QStringLiteral("%1-%2-%3").arg(prefix, QLatin1String(names[page]), lang));
+                static const char* const names[pgCount] = {"material", "resize", "size", "text",
+                                                           "picture",  "link",   "menu"};
+                Shoot(&designer, folder,
+                      QStringLiteral("%1-%2-%3").arg(prefix, QLatin1String(names[page]), lang));
             }
             designer.hide();
         }

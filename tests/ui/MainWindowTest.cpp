@@ -14,12 +14,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMovie>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -254,16 +254,19 @@ TEST_F(MainWindow, TheGridFitsEveryWidthWithWholeColumns) {
     }
     // Opening the package again (as after install, new or save) lays it out the same.
     QList<int> before;
-    for (const TThumb* thumb : main.Thumbs()) before << thumb->x();
+    for (const TThumb* thumb : main.Thumbs())
+        before << thumb->x();
     main.LoadPackageFile(sandbox.path("Packages/Many.bpk"));
     QList<int> after;
-    for (const TThumb* thumb : main.Thumbs()) after << thumb->x();
+    for (const TThumb* thumb : main.Thumbs())
+        after << thumb->x();
     EXPECT_EQ(after, before);
 }
 
 // A description longer than the thumbnail's two lines ends with "…"; the tooltip holds it whole.
 TEST_F(MainWindow, LongDescriptionsAreElidedWithTheWholeTextInTheTooltip) {
-    struct NoHost : TThumbHost {} host;
+    struct NoHost : TThumbHost {
+    } host;
     TThumb thumb(&host, nullptr);
     const QFontMetrics metrics(thumb.LBDesc->font());
     const struct {
@@ -272,11 +275,15 @@ TEST_F(MainWindow, LongDescriptionsAreElidedWithTheWholeTextInTheTooltip) {
     } cases[] = {
         {QStringLiteral("Short"), false},
         {QStringLiteral("Two short lines\nof text"), false},
-        {QStringLiteral("A glossy round button with a soft shadow, a bevelled edge and room for a symbol picture "
-                        "on either side of its caption, for dark page backgrounds"),
+        {QStringLiteral(
+             "A glossy round button with a soft shadow, a bevelled edge and room for a symbol picture "
+             "on either side of its caption, for dark page backgrounds"),
          true},
-        {QStringLiteral("One\nTwo\nThree\nFour\nFive\nSix\nSeven\nEight\nNine\nTen\nEleven\nTwelve\nThirteen"), true},
-        {QStringLiteral("Averyveryverylongwordwithoutanyspacesthatcannotbebrokenanywhereatallinthisthumbnailnorinanyother"),
+        {QStringLiteral(
+             "One\nTwo\nThree\nFour\nFive\nSix\nSeven\nEight\nNine\nTen\nEleven\nTwelve\nThirteen"),
+         true},
+        {QStringLiteral("Averyveryverylongwordwithoutanyspacesthatcannotbebrokenanywhereatallinthisthumbnailn"
+                        "orinanyother"),
          true},
     };
     for (const auto& c : cases) {

@@ -1,23 +1,28 @@
+#include "app/PackageCommands.h"
 #include "SampleContent.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
+#include "app/FormAbout.h"
 #include "app/FormMain.h"
-#include "app/PackageCommands.h"
 #include "controls/Btnimage.h"
 #include "designer/FWizard.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 
 using namespace orvel;
 using namespace orvel::ui;
 using orvel::test::AppSandbox;
 using orvel::test::RecordingMessages;
+using orvel::test::WithNextModal;
 
 namespace {
 
@@ -150,4 +155,43 @@ TEST_F(PackageCommands, EveryPackageAndTemplateCommandIsOffered) {
     for (QAction* item : {main.MIPopSaveAs, main.MIPopProperties, main.MIPopDelete}) EXPECT_TRUE(item->isEnabled());
     for (TBtnimage* button : {main.IMBNewPackage, main.IMBPackageInfo}) EXPECT_TRUE(button->ImageEnabled());
     EXPECT_TRUE(AppWindows().FWizard->OnSaveTemplate);
+}
+
+// The install dialog says what it is for, takes several packages and adds the extension.
+TEST_F(PackageCommands, TheInstallDialogHasItsOwnTitleAndTheDefaultExtension) {
+    TFormMain& main = Open();
+    const QString chosen = Write("elsewhere/Blue.bpk");
+    QString title, suffix;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    WithNextModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name) {
+            ADD_FAILURE() << "no file dialog";
+            static_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        title = dialog->windowTitle();
+        suffix = dialog->defaultSuffix();
+        mode = dialog->fileMode();
+        name->setText(chosen);
+        static_cast<QDialog*>(dialog)->accept();
+        if (dialog->isVisible()) static_cast<QDialog*>(dialog)->reject(); // never wait for ever
+    });
+    const QStringList files = ChoosePackagesToInstall(&main);
+    EXPECT_EQ(title, QStringLiteral("Install packages"));
+    EXPECT_EQ(suffix, QStringLiteral("bpk"));
+    EXPECT_EQ(mode, QFileDialog::ExistingFiles);
+    EXPECT_EQ(files, QStringList{chosen});
+}
+
+// The credits box is drawn in its own colours (its style sheet matches it).
+TEST_F(PackageCommands, TheCreditsBoxHasItsBackground) {
+    Open();
+    QWidget* credits = AppWindows().FormCredits;
+    credits->show();
+    QApplication::processEvents();
+    const QImage shot = credits->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(4, shot.height() / 2), QColor(0xFF, 0xFF, 0xE6));
+    credits->hide();
 }

@@ -57,8 +57,9 @@ protected:
     void SetUp() override {
         CreateAppWindows();
         wizard = AppWindows().FWizard;
-        auto t = sample::MakeSampleTemplate(QStringLiteral("Sample"), QStringLiteral("Home"), RGB(90, 160, 230),
-                                            RGB(20, 70, 150), RGB(120, 200, 255), RGB(40, 100, 190));
+        auto t =
+            sample::MakeSampleTemplate(QStringLiteral("Sample"), QStringLiteral("Home"), RGB(90, 160, 230),
+                                       RGB(20, 70, 150), RGB(120, 200, 255), RGB(40, 100, 190));
         t->SetResizeStyle(rsCopy);
         t->SetRightCopyPixels(12);
         t->SetTopCopyPixels(8);
@@ -139,14 +140,16 @@ TEST_F(UndoRedo, EveryChangeOfTheButtonIsUndoneAndRedoneExactly) {
              QTest::keyClicks(wizard->FRTextPasive->EDText, QStringLiteral("Contact"));
          }},
         {"text style", [&] { wizard->FRTextPasive->CBTextStyle->setCurrentIndex(2); }},
-        {"font", [&] {
+        {"font",
+         [&] {
              TButtonFont font = wizard->FRTextActive->Font();
              font.Size = 14;
              font.Style = 1;
              wizard->FRTextActive->SetFont(font);
              emit wizard->FRTextActive->ParametersChanged(wizard->FRTextActive);
          }},
-        {"advanced font", [&] {
+        {"advanced font",
+         [&] {
              WithNextModal([](QWidget* modal) {
                  auto* dialog = static_cast<TFormFontExt*>(modal);
                  dialog->CHBEnableSizeControl->setChecked(true);
@@ -157,10 +160,12 @@ TEST_F(UndoRedo, EveryChangeOfTheButtonIsUndoneAndRedoneExactly) {
          }},
         {"copy text settings", [&] { wizard->SBCopyTextToActive->click(); }},
         {"recolour style", [&] { wizard->FRColorActive->RGStyle->button(1)->click(); }},
-        {"brightness and contrast", [&] {
+        {"brightness and contrast",
+         [&] {
              WithNextModal([](QWidget* modal) {
                  auto* dialog = static_cast<TFormContrast*>(modal);
-                 for (int v = 130; v <= 220; v += 15) dialog->TBBrightnes->setValue(v); // a drag
+                 for (int v = 130; v <= 220; v += 15)
+                     dialog->TBBrightnes->setValue(v); // a drag
                  dialog->TBContrast->setValue(60);
                  dialog->accept();
              });
@@ -168,7 +173,8 @@ TEST_F(UndoRedo, EveryChangeOfTheButtonIsUndoneAndRedoneExactly) {
          }},
         {"blur", [&] { wizard->FRColorPasive->CHBBlur->click(); }},
         {"copy colours", [&] { wizard->SBCopyToColorPasive->click(); }},
-        {"width typed and Enter", [&] {
+        {"width typed and Enter",
+         [&] {
              wizard->SPFinalWidth->ED->setFocus();
              wizard->SPFinalWidth->ED->selectAll();
              QTest::keyClicks(wizard->SPFinalWidth->ED, QStringLiteral("140"));
@@ -177,28 +183,33 @@ TEST_F(UndoRedo, EveryChangeOfTheButtonIsUndoneAndRedoneExactly) {
         {"can be resized", [&] { wizard->RGResizeConnstraints->button(1)->click(); }},
         {"transparent", [&] { wizard->CHBTransparent->click(); }},
         {"resize method", [&] { wizard->RGresizeType->button(0)->click(); }},
-        {"cut lines", [&] {
+        {"cut lines",
+         [&] {
              wizard->PanelSetCopyLine->SetCutValues(20, 10);
              emit wizard->PanelSetCopyLine->CutChanged(20, 10);
          }},
-        {"symbol picture", [&] {
+        {"symbol picture",
+         [&] {
              ASSERT_TRUE(wizard->FRPicturePasive->LoadFile(picture));
              wizard->PictureLoaded(wizard->FRPicturePasive);
          }},
         {"picture size", [&] { wizard->FRPicturePasive->SPSize->setValue(50); }},
         {"copy picture", [&] { wizard->SBCopyPictToActive->click(); }},
-        {"link typed", [&] {
+        {"link typed",
+         [&] {
              wizard->EDUrl->setFocus();
              QTest::keyClicks(wizard->EDUrl, QStringLiteral("contact.html"));
          }},
         {"link target", [&] { wizard->RGTargetURL->button(1)->click(); }},
-        {"material", [&] {
+        {"material",
+         [&] {
              ASSERT_TRUE(wizard->FRBaseBitmapPasive->LoadFile(material));
              wizard->AfterBaseMaterialLoaded();
          }},
     });
     // Everything undone brings the opened template back.
-    while (wizard->History().CanUndo()) wizard->Undo();
+    while (wizard->History().CanUndo())
+        wizard->Undo();
     EXPECT_EQ(wizard->TemplateButton()->TextPasive(), QStringLiteral("Home"));
     EXPECT_EQ(wizard->FRTextPasive->Text(), QStringLiteral("Home"));
     EXPECT_EQ(wizard->SPFinalWidth->Value().toInt(), wizard->TemplateButton()->Width());
@@ -214,7 +225,8 @@ TEST_F(UndoRedo, EveryChangeOfTheCollectionIsUndoneAndRedoneExactly) {
         {"insert another", [&] { wizard->SBInsertToCollection->click(); }, [&] { caption("Second"); }},
         {"replace", [&] { wizard->SBReplaceInCollection->click(); }, [&] { caption("Third"); }},
         {"move", [&] { wizard->SBMoveLeft->click(); }},
-        {"quick change", [&] {
+        {"quick change",
+         [&] {
              WithNextModal([](QWidget* modal) {
                  auto* dialog = static_cast<TFormQuickParams*>(modal);
                  dialog->findChildren<QLineEdit*>().first()->setText(QStringLiteral("quick.html"));

@@ -40,10 +40,12 @@ std::unique_ptr<TEasyButon> TTemplateRecord::MakeButton() const {
 }
 
 bool TTemplateRecord::operator==(const TTemplateRecord& other) const {
-    return std::memcmp(&SaveData, &other.SaveData, sizeof SaveData) == 0 && BitmapPasive == other.BitmapPasive &&
-           BitmapActive == other.BitmapActive && PicturePasive == other.PicturePasive &&
-           PictureActive == other.PictureActive && FontPasive == other.FontPasive && FontActive == other.FontActive &&
-           PictureFramesPasive == other.PictureFramesPasive && PictureFramesActive == other.PictureFramesActive;
+    return std::memcmp(&SaveData, &other.SaveData, sizeof SaveData) == 0 &&
+           BitmapPasive == other.BitmapPasive && BitmapActive == other.BitmapActive &&
+           PicturePasive == other.PicturePasive && PictureActive == other.PictureActive &&
+           FontPasive == other.FontPasive && FontActive == other.FontActive &&
+           PictureFramesPasive == other.PictureFramesPasive &&
+           PictureFramesActive == other.PictureFramesActive;
 }
 
 TDesignerState TDesignerState::Of(const TEasyButon& button, const TPackage& collection, int selected) {
@@ -69,7 +71,8 @@ bool TDesignerState::SameCollection(const TDesignerState& other) const {
     if (Collection == other.Collection) return true;
     if (!Collection || !other.Collection || Collection->size() != other.Collection->size()) return false;
     for (size_t i = 0; i < Collection->size(); ++i)
-        if ((*Collection)[i] != (*other.Collection)[i] && !(*(*Collection)[i] == *(*other.Collection)[i])) return false;
+        if ((*Collection)[i] != (*other.Collection)[i] && !(*(*Collection)[i] == *(*other.Collection)[i]))
+            return false;
     return true;
 }
 
@@ -87,7 +90,8 @@ void TEditHistory::Reset(TDesignerState current) {
 
 bool TEditHistory::Record(TDesignerState now, const QString& kind) {
     // An unchanged collection keeps sharing the copy already held.
-    if (now.Collection && FCurrent.Collection && now.SameCollection(FCurrent)) now.Collection = FCurrent.Collection;
+    if (now.Collection && FCurrent.Collection && now.SameCollection(FCurrent))
+        now.Collection = FCurrent.Collection;
     if (now == FCurrent) {
         FCurrent.Selected = now.Selected;
         FCurrent.Stage = now.Stage;

@@ -192,9 +192,11 @@ void TFormMain::PlaceThumbs() {
     if (kThumbGap + rowsFor(columns) * (h + kThumbGap) > room.height())
         columns = columnsFor(room.width() - ScrollBox->verticalScrollBar()->sizeHint().width());
     for (int i = 0; i < count; ++i)
-        FThumbs[size_t(i)]->move(kThumbGap + (i % columns) * (w + kThumbGap), kThumbGap + (i / columns) * (h + kThumbGap));
+        FThumbs[size_t(i)]->move(kThumbGap + (i % columns) * (w + kThumbGap),
+                                 kThumbGap + (i / columns) * (h + kThumbGap));
     const int usedColumns = std::min(columns, std::max(count, 1));
-    ThumbArea->resize(kThumbGap + usedColumns * (w + kThumbGap), kThumbGap + rowsFor(columns) * (h + kThumbGap));
+    ThumbArea->resize(kThumbGap + usedColumns * (w + kThumbGap),
+                      kThumbGap + rowsFor(columns) * (h + kThumbGap));
 }
 
 void TFormMain::RelayoutThumbs() {

@@ -12,10 +12,10 @@
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QMovie>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QMovie>
 
 namespace orvel::ui {
 

@@ -10,7 +10,9 @@ namespace {
 
 class TWrappedHeight : public QObject {
 public:
-    explicit TWrappedHeight(QLabel* label) : QObject(label), FLabel(label) { label->installEventFilter(this); }
+    explicit TWrappedHeight(QLabel* label) : QObject(label), FLabel(label) {
+        label->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -27,8 +29,7 @@ private:
         if (width <= 0) return;
         const QFontMetrics metrics(FLabel->font());
         const QRect text = metrics.boundingRect(QRect(0, 0, width, 100000),
-                                                                   int(FLabel->alignment()) | Qt::TextWordWrap,
-                                                                   FLabel->text());
+                                                int(FLabel->alignment()) | Qt::TextWordWrap, FLabel->text());
         // The last line's descenders get room of their own: the next row starts right below.
         const int needed = text.height() + metrics.descent() + m.top() + m.bottom() + 2 * FLabel->margin();
         if (needed > 0 && needed != FLabel->minimumHeight()) FLabel->setMinimumHeight(needed);

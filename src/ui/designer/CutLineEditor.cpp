@@ -25,7 +25,9 @@ const QSize kZoomRoom(420, 250);
 
 // A value v puts its line on the last screen row (column) of image row v, so
 // the handle holding the line on its 8th pixel starts kLineOffset above that.
-int HandlePlace(int imageOrigin, int value, int zoom) { return imageOrigin + value * zoom - 1 - kLineOffset; }
+int HandlePlace(int imageOrigin, int value, int zoom) {
+    return imageOrigin + value * zoom - 1 - kLineOffset;
+}
 // The value whose last row is nearest above the line of a handle at `place`.
 int ValueAt(int imageOrigin, int place, int zoom) {
     const int line = place + kLineOffset - imageOrigin;

@@ -21,18 +21,21 @@ namespace orvel::ui {
 namespace {
 
 bool IsTypingField(QWidget* w) {
-    return qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w);
+    return qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+           qobject_cast<QAbstractSpinBox*>(w);
 }
 
 bool IsUndoOrRedoKey(QKeyEvent* key) {
     const QKeyCombination pressed = key->keyCombination();
-    return pressed == QKeyCombination(Qt::CTRL, Qt::Key_Z) || pressed == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z) ||
+    return pressed == QKeyCombination(Qt::CTRL, Qt::Key_Z) ||
+           pressed == QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z) ||
            pressed == QKeyCombination(Qt::CTRL, Qt::Key_Y);
 }
 
 } // namespace
 
-TFWizard::THistoryStep::THistoryStep(TFWizard& window, QString kind) : FWindow(window), FKind(std::move(kind)) {
+TFWizard::THistoryStep::THistoryStep(TFWizard& window, QString kind)
+    : FWindow(window), FKind(std::move(kind)) {
     ++FWindow.FHistoryHold;
 }
 
@@ -46,7 +49,8 @@ void TFWizard::BuildHistoryActions() {
     ActUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     ActRedo = new QAction(QStringLiteral("Redo"), this);
     ActRedo->setObjectName(QStringLiteral("ActRedo"));
-    ActRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    ActRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (QAction* action : {ActUndo, ActRedo}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);

@@ -300,7 +300,9 @@ void TFWizard::BuildPreview() {
     panelColumn->addStretch();
     PanelFinalPreview->installEventFilter(this);
     IMPreview = new TBtnimage(PanelFinalPreview);
-    IMPreview->OnClick = [this](TBtnimage*) { ShowStageByUser(PreviewStage() == stPasive ? stActive : stPasive); };
+    IMPreview->OnClick = [this](TBtnimage*) {
+        ShowStageByUser(PreviewStage() == stPasive ? stActive : stPasive);
+    };
     IMPreview->OnMouseEnter = [this](TBtnimage*) {
         if (EnterToPreviewImage) return;
         EnterToPreviewImage = true;

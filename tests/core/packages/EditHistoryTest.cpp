@@ -27,7 +27,9 @@ struct ClockedHistory {
     void Wait(int ms) { now += std::chrono::milliseconds(ms); }
 };
 
-TDesignerState State(const TEasyButon& button, const TDesignerState& base) { return TDesignerState::Of(button, base, 0); }
+TDesignerState State(const TEasyButon& button, const TDesignerState& base) {
+    return TDesignerState::Of(button, base, 0);
+}
 
 } // namespace
 
@@ -58,7 +60,8 @@ TEST(EditHistory, UndoAndRedoWalkTheStepsAndANewChangeDropsTheRedoneOnes) {
         h.Wait(5000);
         EXPECT_TRUE(h.history.Record(State(*t, h.history.Current()), QStringLiteral("text")));
     }
-    EXPECT_FALSE(h.history.Record(State(*t, h.history.Current()), QStringLiteral("text"))) << "no change, no step";
+    EXPECT_FALSE(h.history.Record(State(*t, h.history.Current()), QStringLiteral("text")))
+        << "no change, no step";
     EXPECT_EQ(h.history.UndoCount(), 3);
     h.history.Undo().Button->ApplyTo(*t);
     h.history.Undo().Button->ApplyTo(*t);
@@ -79,7 +82,8 @@ TEST(EditHistory, BurstsOfOneKindAreOneStep) {
     t->SetBrightnesPasive(128);
     h.history.Reset(TDesignerState::Of(*t, TPackage(), 0));
     // Typing "Hello" a key every 200 ms, then a brightness drag, then more typing after a pause.
-    for (const QString& text : {QStringLiteral("H"), QStringLiteral("He"), QStringLiteral("Hel"), QStringLiteral("Hello")}) {
+    for (const QString& text :
+         {QStringLiteral("H"), QStringLiteral("He"), QStringLiteral("Hel"), QStringLiteral("Hello")}) {
         h.Wait(200);
         t->SetTextPasive(text);
         h.history.Record(State(*t, h.history.Current()), QStringLiteral("text"));
