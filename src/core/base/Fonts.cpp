@@ -33,10 +33,6 @@ constexpr TFaceSubstitute kFaceSubstitutes[] = {
     {"Calibri", "Carlito"},
 };
 
-// Faces for the scripts the Latin faces lack, in the order they are tried:
-// Cyrillic, Greek, Hebrew and Arabic; Chinese, Japanese and Korean; Thai; emoji.
-constexpr const char* kFallbackFaces[] = {"DejaVu Sans", "WenQuanYi Micro Hei", "Loma", "Symbola"};
-
 } // namespace
 
 void RegisterBundledFonts() {
@@ -59,13 +55,6 @@ QString InstalledFace(const QString& storedFace) {
         if (face.compare(QLatin1String(s.stored), Qt::CaseInsensitive) == 0)
             return QLatin1String(s.installed);
     return storedFace;
-}
-
-QStringList CaptionFamilies(const QString& storedFace) {
-    QStringList families{InstalledFace(storedFace)};
-    for (const char* fallback : kFallbackFaces)
-        if (!families.contains(QLatin1String(fallback))) families << QLatin1String(fallback);
-    return families;
 }
 
 } // namespace orvel

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 namespace orvel {
 
@@ -17,10 +16,5 @@ QString DefaultFontFace();
 // compatible where one exists, otherwise the nearest in width whose bold is
 // really heavier than its regular. A face the table does not know is kept.
 QString InstalledFace(const QString& storedFace);
-
-// The families a caption in `storedFace` is drawn with: its installed face
-// first, then the faces that hold the scripts it may lack (Cyrillic, Greek,
-// Hebrew and Arabic, Chinese, Japanese and Korean, Thai, emoji).
-QStringList CaptionFamilies(const QString& storedFace);
 
 } // namespace orvel

@@ -22,8 +22,9 @@ int PointsToPixels(int points) {
 }
 
 QFont StageFont(const TButtonFont& font) {
-    QFont q;
-    q.setFamilies(CaptionFamilies(font.Name.isEmpty() ? DefaultFontFace() : font.Name));
+    // Letters the face lacks come from the platform's fallback faces, chosen
+    // by script; naming them all in the font would slow every caption down.
+    QFont q(InstalledFace(font.Name.isEmpty() ? DefaultFontFace() : font.Name));
     q.setPixelSize(PointsToPixels(font.Size));
     q.setBold(font.Style & fsBold);
     q.setItalic(font.Style & fsItalic);
@@ -111,18 +112,24 @@ int64_t SampleInk(const QFont& font) {
 // widths stay the face's own. Decided once per font, by measuring.
 bool BoldNeedsOverstrike(const QFont& font) {
     if (!font.bold()) return false;
+    // A caption asks about its own font and its mask font over and over.
+    static QFont recent[2];
+    static bool recentAnswer[2] = {false, false};
+    static int next = 0;
+    for (int i = 0; i < 2; ++i)
+        if (recent[i] == font && recent[i].bold()) return recentAnswer[i];
     static QHash<QString, bool> decided;
-    const QString key =
-        font.families().join(QLatin1Char(',')) + QLatin1Char('/') + QString::number(font.pixelSize()) +
-        QLatin1Char('/') + QString::number(font.stretch()) + QLatin1Char('/') +
-        QString::number(int(font.styleStrategy())) + QLatin1Char('/') + QString::number(int(font.italic()));
-    const auto found = decided.constFind(key);
-    if (found != decided.constEnd()) return *found;
-    QFont regular = font;
-    regular.setBold(false);
-    const bool light = SampleInk(font) * 100 < SampleInk(regular) * 145;
-    decided.insert(key, light);
-    return light;
+    const QString key = font.key() + QLatin1Char('/') + QString::number(int(font.styleStrategy()));
+    auto found = decided.constFind(key);
+    if (found == decided.constEnd()) {
+        QFont regular = font;
+        regular.setBold(false);
+        found = decided.insert(key, SampleInk(font) * 100 < SampleInk(regular) * 145);
+    }
+    recent[next] = font;
+    recentAnswer[next] = *found;
+    next = 1 - next;
+    return *found;
 }
 
 // Text with the top of its character cell at (x, y), no background box.
@@ -151,7 +158,7 @@ void DrawText(Bitmap& bitmap, const QFont& font, TColor color, int x, int y, con
 // rasterisation, and one more on the right a bold drawn twice.
 QRect InkRect(const QFont& font, const QString& text, int TW, int TH) {
     const QFontMetrics m(font);
-    QRect glyphs = m.boundingRect(text).united(m.tightBoundingRect(text));
+    QRect glyphs = m.boundingRect(text);
     glyphs.translate(0, m.ascent());
     glyphs.adjust(-1, -1, 2, 1);
     return glyphs.united(QRect(0, 0, std::max(TW, 1), std::max(TH, 1)));
