@@ -1,4 +1,7 @@
 #include "templates/PngFile.h"
+#include "templates/PngPaletteOrder.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +83,27 @@ TEST(PngWriter, EveryLevelReadsBackExactlyWithOnlyTheNeededChunks) {
         EXPECT_LE(sizes[1], sizes[0]);
         if (c.width * c.height >= 1000) {
             EXPECT_LT(sizes[7], sizes[0]);
+        }
+    }
+}
+
+// Every palette order gives each entry exactly one new index and the kept
+// (transparent) entry index 0, with or without one kept: an order one entry
+// short made the writer read and write past it.
+TEST(PngWriter, EveryPaletteOrderIsAWholePermutation) {
+    const TIndexedImage image = Banded(10, 10, 7, false);
+    const std::vector<uint64_t> use{5, 1, 9, 0, 3, 3, 2};
+    for (int keep : {-1, 0, 3, 6}) {
+        SCOPED_TRACE(keep);
+        for (const std::vector<uint8_t>& order :
+             {OrderAsGiven(image.Palette.size(), keep), OrderByLuma(image.Palette, keep),
+              OrderByNearestChain(image.Palette, use, keep)}) {
+            ASSERT_EQ(order.size(), image.Palette.size());
+            std::vector<uint8_t> sorted = order;
+            std::sort(sorted.begin(), sorted.end());
+            for (size_t i = 0; i < sorted.size(); ++i)
+                EXPECT_EQ(sorted[i], i);
+            if (keep >= 0) EXPECT_EQ(order[size_t(keep)], 0);
         }
     }
 }
