@@ -52,17 +52,6 @@ struct Seen {
     }
 };
 
-// Pixels that differ between two pictures; every pixel when the sizes differ.
-int DifferingPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return std::max(a.width() * a.height(), b.width() * b.height()) + 1;
-    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
-    int differing = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col)
-            differing += x.pixel(col, row) != y.pixel(col, row);
-    return differing;
-}
-
 class UndoRedo : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -100,13 +89,7 @@ protected:
     void ExpectSame(const Seen& expected, const char* what) const {
         const Seen now = Look();
         EXPECT_TRUE(now.record == expected.record) << what << ": the template record differs";
-        // The record above must match exactly. The caption's anti-aliased rim
-        // can come out a little different from one drawing to the next with
-        // the current faces (an open renderer fault, not the history's), so
-        // the preview is held to all but a sliver of its pixels.
-        EXPECT_LE(DifferingPixels(now.preview, expected.preview),
-                  expected.preview.width() * expected.preview.height() / 50)
-            << what << ": the preview's pixels differ";
+        EXPECT_EQ(now.preview, expected.preview) << what << ": the preview's pixels differ";
         EXPECT_EQ(now.collection.size(), expected.collection.size()) << what;
         for (size_t i = 0; i < std::min(now.collection.size(), expected.collection.size()); ++i)
             EXPECT_TRUE(now.collection[i] == expected.collection[i]) << what << ": collection button " << i;

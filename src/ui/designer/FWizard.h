@@ -148,6 +148,10 @@ public:
     void ApplyStyleToAll(bool includeIcon);
     void InsertToCollection();
     void ReplaceInCollection();
+    // A copy of the designed button for the collection, made the way a
+    // stored button is (which also turns the designed button's white into
+    // near-white); the preview is redrawn to show the button as it now is.
+    std::unique_ptr<TEasyButon> CollectionCopy();
     void ApplyToAllClick();
     void EditCollectionButton();
     void RemoveFromCollection();
@@ -210,8 +214,8 @@ public:
     QLineEdit* EDTargetURL;
     QWidget* CollectionPage; // the "Menu" page's content
     QScrollArea* SB;         // the collection's thumbnail strip
-    QPushButton *SBMenuPreview, *SBSaveMenu, *SBExportMenu, *SBEditMenu, *SBRemove, *SBRemoveAll, *SBQuickChange,
-        *SBMoveLeft, *SBMoveRight;
+    QPushButton *SBMenuPreview, *SBSaveMenu, *SBExportMenu, *SBEditMenu, *SBRemove, *SBRemoveAll,
+        *SBQuickChange, *SBMoveLeft, *SBMoveRight;
     QMenu* CollectionMenu;
     QAction *MIQuickText, *MIQuickLink, *MIRemove;
     TFormQuickParams* FormQuickParams;

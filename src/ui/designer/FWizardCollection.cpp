@@ -227,14 +227,20 @@ void TFWizard::RefreshCollectionCaptions() {
     }
 }
 
+std::unique_ptr<TEasyButon> TFWizard::CollectionCopy() {
+    auto copy = std::make_unique<TEasyButon>();
+    copy->Assign(*FTemplateButton);
+    DrawPreview(false);
+    return copy;
+}
+
 void TFWizard::InsertToCollection() {
     THistoryStep asOneStep(*this, QStringLiteral("collection"));
     const int n = MenuButtonList.Count();
     if (n > 0 && !LastSelectedThumb) return;
     PG->setCurrentIndex(pgMenu);
     WhileDisabled(this, [this, n] {
-        auto copy = std::make_unique<TEasyButon>();
-        copy->Assign(*FTemplateButton);
+        auto copy = CollectionCopy();
         if (n == 0) {
             MenuButtonList.AddTemplate(std::move(copy));
             RebuildCollectionThumbs(0);
@@ -253,8 +259,7 @@ void TFWizard::ReplaceInCollection() {
     if (!LastSelectedThumb || s >= MenuButtonList.Count()) return;
     PG->setCurrentIndex(pgMenu);
     try {
-        auto copy = std::make_unique<TEasyButon>();
-        copy->Assign(*FTemplateButton);
+        auto copy = CollectionCopy();
         TEasyButon* shown = copy.get();
         std::unique_ptr<TEasyButon> old = MenuButtonList.ReplaceTemplate(s, std::move(copy));
         LastSelectedThumb->SetTemplate(shown);
