@@ -1,6 +1,6 @@
 // Pictures for the user guide, taken from the real windows on an X server:
-//   ORVEL_SHOTS_DIR=/tmp/shots xvfb-run -s "-screen 0 1920x1200x24" \
-//     env QT_QPA_PLATFORM=xcb build/bin/ui_tests --gtest_filter='GuideScreenshots.*'
+//   ORVEL_SHOTS_DIR=/tmp/shots xvfb-run -s "-screen 0 1920x1200x24" env QT_QPA_PLATFORM=xcb
+//     build/bin/ui_tests --gtest_filter='GuideScreenshots.*'   (one command line)
 // Each window is shown, then the screen is taken with ImageMagick's
 // `import -window root` and cut to the window. Skipped without ORVEL_SHOTS_DIR.
 #include "SampleContent.h"
