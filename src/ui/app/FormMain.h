@@ -149,6 +149,9 @@ private:
     void ShowToolbarPicture(int index, bool mouseOver);
     void ClearThumbs();
     void PlaceThumbs();
+    // Draws the thumbnails in and near the view and frees those far from it, so a big
+    // package costs what is on screen; a small one keeps every thumbnail drawn.
+    void ShowPicturesInView();
 
     std::unique_ptr<TWindowTranslator> FTranslator;
     QString FShownPackageFile; // the package named in the status bar
