@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -29,6 +31,15 @@ void WritePackage(const QString& file, int count) {
         package.AddTemplate(std::move(t));
     }
     package.SavePackageToFile(file, false);
+}
+
+// The process's resident memory now, in megabytes.
+double ResidentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
 }
 
 void OpenPackage(benchmark::State& state, int count) {
@@ -74,6 +85,13 @@ void BM_StartWith2000(benchmark::State& state) {
         QApplication::processEvents();
         benchmark::DoNotOptimize(main.grab());
         state.PauseTiming();
+        // The rest of the thumbnails come while the window answers; then the memory is read.
+        QElapsedTimer rest;
+        rest.start();
+        while (main.Thumbs().size() < 2000 && rest.elapsed() < 60000)
+            QApplication::processEvents();
+        state.counters["rest_ms"] = double(rest.elapsed());
+        state.counters["rss_MB"] = ResidentMegabytes();
         shown = main.Thumbs().size();
         ui::DestroyAppWindows();
         state.ResumeTiming();

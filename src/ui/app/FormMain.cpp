@@ -25,6 +25,8 @@ constexpr int kThumbGap = 4;
 // Up to this many thumbnails every one is drawn as the package opens; beyond it
 // only those in and near the view are.
 constexpr int kAllDrawnThumbs = 100;
+// Thumbnails made per turn of the event loop after the first screen.
+constexpr int kThumbBatch = 100;
 } // namespace
 
 TFormMain::TFormMain(QWidget* parent)
@@ -46,6 +48,9 @@ TFormMain::TFormMain(QWidget* parent)
     RunNewButtonTimer->setInterval(10);
     connect(RunNewButtonTimer, &QTimer::timeout, this, [this] { RunCommand(cmCreateMyButton); });
 
+    FThumbLoader = new QTimer(this);
+    FThumbLoader->setInterval(0);
+    connect(FThumbLoader, &QTimer::timeout, this, [this] { AddThumbBatch(); });
     connect(ScrollBox->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { ShowPicturesInView(); });
     connect(LBPackages, &QListWidget::currentRowChanged, this, [this] {
@@ -136,6 +141,7 @@ void TFormMain::PackageChosen() {
 }
 
 void TFormMain::ClearThumbs() {
+    if (FThumbLoader) FThumbLoader->stop();
     LastSelectedThumb = nullptr;
     for (TThumb* thumb : FThumbs)
         delete thumb;
@@ -155,22 +161,43 @@ void TFormMain::LoadPackageFile(const QString& packageFileName) {
             FShownPackageFile = packageFileName;
             StatusPanels->SetPanelText(1, Translator().Translate(QStringLiteral(" Package: ")) +
                                               packageFileName);
-            const int count = FActualPackage->Count();
-            const bool drawAll = count <= kAllDrawnThumbs;
-            for (int i = 0; i < count; ++i) {
-                DrawProgress(0, i, count - 1);
-                auto* thumb = new TThumb(this, ThumbArea);
-                thumb->setObjectName(GetUniqueThumbName());
-                thumb->SetTemplate(FActualPackage->Templates(i), drawAll);
-                thumb->show();
-                FThumbs.push_back(thumb);
-            }
+            AddThumbs(std::min(FActualPackage->Count(), kAllDrawnThumbs));
+            if (int(FThumbs.size()) < FActualPackage->Count()) FThumbLoader->start();
             if (!FThumbs.empty()) FThumbs.front()->SetSelected(true);
             PlaceThumbs();
         }
     }
     TopPanel->setEnabled(true);
     SetControls();
+    RefreshStatusTexts();
+}
+
+void TFormMain::AddThumbs(int upTo) {
+    const int count = FActualPackage ? FActualPackage->Count() : 0;
+    const bool drawAll = count <= kAllDrawnThumbs;
+    upTo = std::min(upTo, count);
+    for (int i = int(FThumbs.size()); i < upTo; ++i) {
+        DrawProgress(0, i, count - 1);
+        auto* thumb = new TThumb(this, ThumbArea);
+        thumb->setObjectName(GetUniqueThumbName());
+        thumb->SetTemplate(FActualPackage->Templates(i), drawAll);
+        thumb->show();
+        FThumbs.push_back(thumb);
+    }
+}
+
+void TFormMain::AddThumbBatch() {
+    AddThumbs(int(FThumbs.size()) + kThumbBatch);
+    if (!FActualPackage || int(FThumbs.size()) >= FActualPackage->Count()) FThumbLoader->stop();
+    PlaceThumbs();
+    RefreshStatusTexts();
+}
+
+void TFormMain::FinishThumbs() {
+    if (!FThumbLoader || !FThumbLoader->isActive()) return;
+    FThumbLoader->stop();
+    AddThumbs(FActualPackage ? FActualPackage->Count() : 0);
+    PlaceThumbs();
     RefreshStatusTexts();
 }
 
