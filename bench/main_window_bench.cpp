@@ -67,15 +67,16 @@ void BM_OpenPackage50(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenPackage50)->Unit(benchmark::kMillisecond);
 
-// The program started with a package of 2,000 templates selected: from
+// The program started with a package of 1 or 2,000 templates selected: from
 // building the main window (which reads the package list and the package)
 // until its first screen of thumbnails is painted.
-void BM_StartWith2000(benchmark::State& state) {
+void BM_StartWithPackage(benchmark::State& state) {
+    const int count = int(state.range(0));
     QTemporaryDir dir;
     qputenv("ORVEL_APP_DIR", dir.path().toUtf8());
     qputenv("ORVEL_SETTINGS_FILE", dir.filePath(QStringLiteral("settings.ini")).toUtf8());
     QDir(dir.path()).mkpath(QStringLiteral("Packages"));
-    WritePackage(dir.filePath(QStringLiteral("Packages/big.bpk")), 2000);
+    WritePackage(dir.filePath(QStringLiteral("Packages/big.bpk")), count);
     size_t shown = 0;
     for (auto _ : state) {
         ui::CreateAppWindows();
@@ -88,7 +89,7 @@ void BM_StartWith2000(benchmark::State& state) {
         // The rest of the thumbnails come while the window answers; then the memory is read.
         QElapsedTimer rest;
         rest.start();
-        while (main.Thumbs().size() < 2000 && rest.elapsed() < 60000)
+        while (int(main.Thumbs().size()) < count && rest.elapsed() < 60000)
             QApplication::processEvents();
         state.counters["rest_ms"] = double(rest.elapsed());
         state.counters["rss_MB"] = ResidentMegabytes();
@@ -98,7 +99,7 @@ void BM_StartWith2000(benchmark::State& state) {
     }
     state.counters["templates"] = double(shown);
 }
-BENCHMARK(BM_StartWith2000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StartWithPackage)->Arg(1)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

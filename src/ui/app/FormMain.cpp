@@ -25,7 +25,9 @@ constexpr int kThumbGap = 4;
 // Up to this many thumbnails every one is drawn as the package opens; beyond it
 // only those in and near the view are.
 constexpr int kAllDrawnThumbs = 100;
-// Thumbnails made per turn of the event loop after the first screen.
+// A big package first makes a screenful of thumbnails (a large screen holds about
+// 50), then this many per turn of the event loop.
+constexpr int kFirstThumbs = 60;
 constexpr int kThumbBatch = 100;
 } // namespace
 
@@ -161,8 +163,9 @@ void TFormMain::LoadPackageFile(const QString& packageFileName) {
             FShownPackageFile = packageFileName;
             StatusPanels->SetPanelText(1, Translator().Translate(QStringLiteral(" Package: ")) +
                                               packageFileName);
-            AddThumbs(std::min(FActualPackage->Count(), kAllDrawnThumbs));
-            if (int(FThumbs.size()) < FActualPackage->Count()) FThumbLoader->start();
+            const int count = FActualPackage->Count();
+            AddThumbs(count <= kAllDrawnThumbs ? count : kFirstThumbs);
+            if (int(FThumbs.size()) < count) FThumbLoader->start();
             if (!FThumbs.empty()) FThumbs.front()->SetSelected(true);
             PlaceThumbs();
         }
