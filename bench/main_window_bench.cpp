@@ -1,10 +1,14 @@
-// Opening a package of 50 templates in the main window, offscreen: loading,
-// decoding and rendering every thumbnail, as a user waits for it.
+// Opening a package in the main window, offscreen, as a user waits for it:
+// 50 templates (every thumbnail drawn) and 2,000 templates (the first screen
+// must come quickly; the rest are drawn as they scroll into view).
 #include "SampleContent.h"
 #include "app/AppWindows.h"
 #include "app/FormMain.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -12,36 +16,90 @@ namespace {
 
 using namespace orvel;
 
-void BM_OpenPackage50(benchmark::State& state) {
+// Writes a package of `count` starter-like templates; built here so no big file is kept in the repository.
+void WritePackage(const QString& file, int count) {
+    TPackage package;
+    for (int i = 0; i < count; ++i) {
+        const int k = i % 50;
+        auto t = sample::MakeSampleTemplate(QStringLiteral("T%1").arg(i), QStringLiteral("Button %1").arg(i),
+                                            RGB(k * 5, 100, 200), RGB(20, k * 4, 90), RGB(200, 120, k * 5),
+                                            RGB(90, 20, k * 3));
+        t->BitmapPasive = sample::ShadedMaterial(120, 40, RGB(k * 5, 100, 200), RGB(20, k * 4, 90), 0);
+        t->BitmapActive = sample::ShadedMaterial(120, 40, RGB(200, 120, k * 5), RGB(90, 20, k * 3), 0);
+        t->SetWidth(150);
+        t->SetHeight(40);
+        package.AddTemplate(std::move(t));
+    }
+    package.SavePackageToFile(file, false);
+}
+
+// The process's resident memory now, in megabytes.
+double ResidentMegabytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+void OpenPackage(benchmark::State& state, int count) {
     QTemporaryDir dir;
     qputenv("ORVEL_APP_DIR", dir.path().toUtf8());
     qputenv("ORVEL_SETTINGS_FILE", dir.filePath(QStringLiteral("settings.ini")).toUtf8());
-    const QString file = dir.filePath(QStringLiteral("fifty.bpk"));
-    {
-        TPackage package;
-        for (int i = 0; i < 50; ++i) {
-            auto t = sample::MakeSampleTemplate(QStringLiteral("T%1").arg(i), QStringLiteral("Button %1").arg(i),
-                                                RGB(i * 5, 100, 200), RGB(20, i * 4, 90), RGB(200, 120, i * 5),
-                                                RGB(90, 20, i * 3));
-            t->BitmapPasive = sample::ShadedMaterial(120, 40, RGB(i * 5, 100, 200), RGB(20, i * 4, 90), 0);
-            t->BitmapActive = sample::ShadedMaterial(120, 40, RGB(200, 120, i * 5), RGB(90, 20, i * 3), 0);
-            t->SetWidth(150);
-            t->SetHeight(40);
-            package.AddTemplate(std::move(t));
-        }
-        package.SavePackageToFile(file, false);
-    }
+    const QString file = dir.filePath(QStringLiteral("package.bpk"));
+    WritePackage(file, count);
     ui::CreateAppWindows();
     ui::TFormMain& main = *ui::AppWindows().FormMain;
     main.resize(1280, 800);
     main.show();
     for (auto _ : state) {
+        // Until the window has painted its first screen of thumbnails.
         main.LoadPackageFile(file);
-        benchmark::DoNotOptimize(main.Thumbs().size());
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(main.grab());
     }
+    state.counters["templates"] = double(main.Thumbs().size());
     ui::DestroyAppWindows();
 }
+
+void BM_OpenPackage50(benchmark::State& state) {
+    OpenPackage(state, 50);
+}
 BENCHMARK(BM_OpenPackage50)->Unit(benchmark::kMillisecond);
+
+// The program started with a package of 1 or 2,000 templates selected: from
+// building the main window (which reads the package list and the package)
+// until its first screen of thumbnails is painted.
+void BM_StartWithPackage(benchmark::State& state) {
+    const int count = int(state.range(0));
+    QTemporaryDir dir;
+    qputenv("ORVEL_APP_DIR", dir.path().toUtf8());
+    qputenv("ORVEL_SETTINGS_FILE", dir.filePath(QStringLiteral("settings.ini")).toUtf8());
+    QDir(dir.path()).mkpath(QStringLiteral("Packages"));
+    WritePackage(dir.filePath(QStringLiteral("Packages/big.bpk")), count);
+    size_t shown = 0;
+    for (auto _ : state) {
+        ui::CreateAppWindows();
+        ui::TFormMain& main = *ui::AppWindows().FormMain;
+        main.resize(1280, 800);
+        main.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(main.grab());
+        state.PauseTiming();
+        // The rest of the thumbnails come while the window answers; then the memory is read.
+        QElapsedTimer rest;
+        rest.start();
+        while (int(main.Thumbs().size()) < count && rest.elapsed() < 60000)
+            QApplication::processEvents();
+        state.counters["rest_ms"] = double(rest.elapsed());
+        state.counters["rss_MB"] = ResidentMegabytes();
+        shown = main.Thumbs().size();
+        ui::DestroyAppWindows();
+        state.ResumeTiming();
+    }
+    state.counters["templates"] = double(shown);
+}
+BENCHMARK(BM_StartWithPackage)->Arg(1)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

@@ -299,3 +299,44 @@ TEST_F(MainWindow, LongDescriptionsAreElidedWithTheWholeTextInTheTooltip) {
             EXPECT_LE(metrics.horizontalAdvance(line), thumb.LBDesc->width()) << line.toStdString();
     }
 }
+
+// A big package shows its first screen at once, makes the rest while the window answers,
+// and keeps drawn only the thumbnails in and near the view.
+TEST_F(MainWindow, BigPackageDrawsWhatIsInView) {
+    WritePackage("big", 400);
+    TFormMain& main = Open();
+    main.resize(1000, 700);
+    main.show();
+    ASSERT_NE(main.ActualPackage(), nullptr);
+    ASSERT_EQ(main.ActualPackage()->Count(), 400);
+    EXPECT_LT(main.Thumbs().size(), 400u); // the rest come later
+    ASSERT_FALSE(main.Thumbs().empty());
+    EXPECT_TRUE(main.Thumbs().front()->PictureDrawn());
+    EXPECT_FALSE(main.Thumbs().front()->IMG->pixmap().isNull());
+
+    for (int i = 0; i < 100 && main.Thumbs().size() < 400; ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(main.Thumbs().size(), 400u);
+    EXPECT_EQ(main.StatusPanels->PanelText(0), QStringLiteral(" Templates: 400"));
+    EXPECT_FALSE(main.Thumbs().back()->PictureDrawn());
+
+    // Scrolled to the end: the last ones are drawn, the first ones (far above) freed.
+    main.ScrollBox->verticalScrollBar()->setValue(main.ScrollBox->verticalScrollBar()->maximum());
+    EXPECT_TRUE(main.Thumbs().back()->PictureDrawn());
+    EXPECT_FALSE(main.Thumbs().back()->IMG->pixmap().isNull());
+    EXPECT_FALSE(main.Thumbs().front()->PictureDrawn());
+    EXPECT_TRUE(main.Thumbs().front()->IMG->pixmap().isNull());
+    const int drawn = int(std::count_if(main.Thumbs().begin(), main.Thumbs().end(),
+                                        [](const TThumb* t) { return t->PictureDrawn(); }));
+    EXPECT_LT(drawn, 200);
+}
+
+// A command given while thumbnails are still coming acts on all of them.
+TEST_F(MainWindow, CommandsWaitForEveryThumbnailOfABigPackage) {
+    WritePackage("big", 300);
+    TFormMain& main = Open();
+    ASSERT_LT(main.Thumbs().size(), 300u);
+    main.RunCommand(cmTagFav);
+    EXPECT_EQ(main.Thumbs().size(), 300u);
+    EXPECT_EQ(main.ActualPackage()->Tag(), ptFav);
+}

@@ -195,12 +195,18 @@ bool TPackage::WritePackageFile(const QString& name, bool AntiHAckerFormat) {
     return file.commit();
 }
 
-double TPackage::GetPackageVersion(const QString& fileName) {
+bool TPackage::ReadHeader(const QString& fileName, THeader& header) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray header = file.read(kHeaderSize);
-    if (header.size() < qsizetype(kHeaderSize)) return 0;
-    return ReadExtended(reinterpret_cast<const uint8_t*>(header.constData()));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.read(kHeaderSize);
+    if (bytes.size() < qsizetype(kHeaderSize)) return false;
+    std::memcpy(&header, bytes.constData(), kHeaderSize);
+    return true;
+}
+
+double TPackage::GetPackageVersion(const QString& fileName) {
+    THeader header;
+    return ReadHeader(fileName, header) ? ReadExtended(header.FVersion) : 0;
 }
 
 bool TPackage::IsVersionSupported(double version) {

@@ -113,6 +113,8 @@ public:
 
     // The version in a file's header, or 0 when the header cannot be read.
     static double GetPackageVersion(const QString& fileName);
+    // Reads only a file's header (the package list needs no more than its tag); false when too short.
+    static bool ReadHeader(const QString& fileName, THeader& header);
     static bool IsVersionSupported(double version);
 
     // Header fields as text.

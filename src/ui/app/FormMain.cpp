@@ -22,7 +22,14 @@ namespace orvel::ui {
 
 namespace {
 constexpr int kThumbGap = 4;
-}
+// Up to this many thumbnails every one is drawn as the package opens; beyond it
+// only those in and near the view are.
+constexpr int kAllDrawnThumbs = 100;
+// A big package first makes a screenful of thumbnails (a large screen holds about
+// 50), then this many per turn of the event loop.
+constexpr int kFirstThumbs = 60;
+constexpr int kThumbBatch = 100;
+} // namespace
 
 TFormMain::TFormMain(QWidget* parent)
     : QMainWindow(parent), FTranslator(std::make_unique<TWindowTranslator>(this)) {
@@ -43,6 +50,11 @@ TFormMain::TFormMain(QWidget* parent)
     RunNewButtonTimer->setInterval(10);
     connect(RunNewButtonTimer, &QTimer::timeout, this, [this] { RunCommand(cmCreateMyButton); });
 
+    FThumbLoader = new QTimer(this);
+    FThumbLoader->setInterval(0);
+    connect(FThumbLoader, &QTimer::timeout, this, [this] { AddThumbBatch(); });
+    connect(ScrollBox->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { ShowPicturesInView(); });
     connect(LBPackages, &QListWidget::currentRowChanged, this, [this] {
         if (!FFillingList) PackageChosen();
     });
@@ -82,10 +94,11 @@ void TFormMain::RefreshPackageList(const QString& packageName) {
         return FileNameWithoutExt(a).compare(FileNameWithoutExt(b), Qt::CaseInsensitive) < 0;
     });
     for (const QString& file : files) {
-        TPackage package;
-        const bool loaded = package.LoadPackageFromFile(file);
+        // Only the header: reading every package whole here cost as much as the shown one again.
+        THeader header;
+        const bool read = TPackage::ReadHeader(file, header);
         auto* item = new QListWidgetItem(FileNameWithoutExt(file));
-        item->setData(kPackageTagRole, loaded ? (package.Header.Tag & 0xFF) : 0);
+        item->setData(kPackageTagRole, read ? (header.Tag & 0xFF) : 0);
         LBPackages->addItem(item);
     }
     int selected = LBPackages->count() > 0 ? 0 : -1;
@@ -130,6 +143,7 @@ void TFormMain::PackageChosen() {
 }
 
 void TFormMain::ClearThumbs() {
+    if (FThumbLoader) FThumbLoader->stop();
     LastSelectedThumb = nullptr;
     for (TThumb* thumb : FThumbs)
         delete thumb;
@@ -150,20 +164,43 @@ void TFormMain::LoadPackageFile(const QString& packageFileName) {
             StatusPanels->SetPanelText(1, Translator().Translate(QStringLiteral(" Package: ")) +
                                               packageFileName);
             const int count = FActualPackage->Count();
-            for (int i = 0; i < count; ++i) {
-                DrawProgress(0, i, count - 1);
-                auto* thumb = new TThumb(this, ThumbArea);
-                thumb->setObjectName(GetUniqueThumbName());
-                thumb->SetTemplate(FActualPackage->Templates(i));
-                thumb->show();
-                FThumbs.push_back(thumb);
-            }
+            AddThumbs(count <= kAllDrawnThumbs ? count : kFirstThumbs);
+            if (int(FThumbs.size()) < count) FThumbLoader->start();
             if (!FThumbs.empty()) FThumbs.front()->SetSelected(true);
             PlaceThumbs();
         }
     }
     TopPanel->setEnabled(true);
     SetControls();
+    RefreshStatusTexts();
+}
+
+void TFormMain::AddThumbs(int upTo) {
+    const int count = FActualPackage ? FActualPackage->Count() : 0;
+    const bool drawAll = count <= kAllDrawnThumbs;
+    upTo = std::min(upTo, count);
+    for (int i = int(FThumbs.size()); i < upTo; ++i) {
+        DrawProgress(0, i, count - 1);
+        auto* thumb = new TThumb(this, ThumbArea);
+        thumb->setObjectName(GetUniqueThumbName());
+        thumb->SetTemplate(FActualPackage->Templates(i), drawAll);
+        thumb->show();
+        FThumbs.push_back(thumb);
+    }
+}
+
+void TFormMain::AddThumbBatch() {
+    AddThumbs(int(FThumbs.size()) + kThumbBatch);
+    if (!FActualPackage || int(FThumbs.size()) >= FActualPackage->Count()) FThumbLoader->stop();
+    PlaceThumbs();
+    RefreshStatusTexts();
+}
+
+void TFormMain::FinishThumbs() {
+    if (!FThumbLoader || !FThumbLoader->isActive()) return;
+    FThumbLoader->stop();
+    AddThumbs(FActualPackage ? FActualPackage->Count() : 0);
+    PlaceThumbs();
     RefreshStatusTexts();
 }
 
@@ -197,6 +234,27 @@ void TFormMain::PlaceThumbs() {
     const int usedColumns = std::min(columns, std::max(count, 1));
     ThumbArea->resize(kThumbGap + usedColumns * (w + kThumbGap),
                       kThumbGap + rowsFor(columns) * (h + kThumbGap));
+    ShowPicturesInView();
+}
+
+void TFormMain::ShowPicturesInView() {
+    if (int(FThumbs.size()) <= kAllDrawnThumbs) {
+        for (TThumb* thumb : FThumbs)
+            thumb->EnsurePicture();
+        return;
+    }
+    // A screen above and below is drawn ahead of scrolling; beyond three screens the pictures go.
+    const int top = ScrollBox->verticalScrollBar()->value();
+    const int screen = std::max(1, ScrollBox->viewport()->height());
+    const int drawFrom = top - screen, drawTo = top + 2 * screen;
+    const int keepFrom = top - 3 * screen, keepTo = top + 4 * screen;
+    for (TThumb* thumb : FThumbs) {
+        const int y0 = thumb->y(), y1 = thumb->y() + thumb->height();
+        if (y1 >= drawFrom && y0 <= drawTo)
+            thumb->EnsurePicture();
+        else if (y1 < keepFrom || y0 > keepTo)
+            thumb->DropPicture();
+    }
 }
 
 void TFormMain::RelayoutThumbs() {

@@ -149,6 +149,15 @@ private:
     void ShowToolbarPicture(int index, bool mouseOver);
     void ClearThumbs();
     void PlaceThumbs();
+    // Draws the thumbnails in and near the view and frees those far from it, so a big
+    // package costs what is on screen; a small one keeps every thumbnail drawn.
+    void ShowPicturesInView();
+    // A big package's thumbnails after the first screen are made a batch per turn of the
+    // event loop, so the window shows and answers while they come.
+    void AddThumbs(int upTo);
+    void AddThumbBatch();
+    // Makes the thumbnails still to come at once (before a command acts on them).
+    void FinishThumbs();
 
     std::unique_ptr<TWindowTranslator> FTranslator;
     QString FShownPackageFile; // the package named in the status bar
@@ -157,6 +166,7 @@ private:
     TUserSettings FSettings;
     std::unique_ptr<TPackage> FActualPackage;
     std::vector<TThumb*> FThumbs;
+    QTimer* FThumbLoader = nullptr;
     QTimer* FMaximizeTimer;
     TFormAbout* FAbout = nullptr;
     bool FFillingList = false;

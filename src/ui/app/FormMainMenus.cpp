@@ -130,6 +130,7 @@ void TFormMain::SetCommand(TMainCommand command, std::function<void()> handler) 
 }
 
 void TFormMain::RunCommand(TMainCommand command) {
+    FinishThumbs(); // commands see every template's thumbnail
     if (FCommands[command]) FCommands[command]();
 }
 

@@ -50,7 +50,8 @@ TThumb::TThumb(TThumbHost* host, QWidget* parent) : QFrame(parent), FHost(host) 
     LBDesc->setGeometry(8, 147, 201, 28);
     LBDesc->setWordWrap(false); // SetDescription breaks the lines itself
     LBDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (QLabel* label : {LBChanged, LBDesc}) label->setFont(font);
+    for (QLabel* label : {LBChanged, LBDesc})
+        label->setFont(font);
 
     for (QWidget* part : std::initializer_list<QWidget*>{this, Gra, PimgBack, IMG, LBChanged, LBDesc})
         part->installEventFilter(this);
@@ -61,8 +62,9 @@ TThumb::~TThumb() {
     if (FHost && FHost->LastSelectedThumb == this) FHost->LastSelectedThumb = nullptr;
 }
 
-void TThumb::SetTemplate(TEasyButon* templ) {
+void TThumb::SetTemplate(TEasyButon* templ, bool drawNow) {
     FTemplate = templ;
+    FPictureDrawn = false;
     // Animations prepared for the template shown before must not play for this one
     // (the movie reads the prepared bytes, so it stops first).
     StopMovie();
@@ -73,10 +75,11 @@ void TThumb::SetTemplate(TEasyButon* templ) {
         const QDateTime updated = DateTimeFromTDateTime(templ->TimeUpdated());
         const QString when = QLocale().toString(updated, QLocale::ShortFormat);
         LBChanged->setText(when);
-        LBChanged->setProperty("hint", Translate(QStringLiteral("Last updated ")) + when); // a hint, never a tooltip
+        LBChanged->setProperty("hint",
+                               Translate(QStringLiteral("Last updated ")) + when); // a hint, never a tooltip
         SetDescription(templ->ButtonDesc());
         LastStage = stPasive;
-        DrawStage(stPasive);
+        if (drawNow) DrawStage(stPasive);
     } catch (...) {
         // A template that cannot be shown leaves the thumbnail as it was.
     }
@@ -94,6 +97,7 @@ void TThumb::DrawStage(TStage stage) {
     if (!FTemplate) return;
     const int w = std::max(0, FTemplate->Width()), h = std::max(0, FTemplate->Height());
     ++FDrawCount;
+    FPictureDrawn = true;
     if (StageAnimated(*FTemplate, stage)) {
         // The animation is built once per stage and played from memory afterwards.
         if (!FAnimationPrepared[stage]) {
@@ -125,6 +129,25 @@ void TThumb::StopMovie() {
     FMovie = nullptr;
 }
 
+void TThumb::EnsurePicture() {
+    if (FPictureDrawn || !FTemplate) return;
+    try {
+        DrawStage(LastStage);
+    } catch (...) {
+        // A template that cannot be drawn leaves the picture empty.
+    }
+}
+
+void TThumb::DropPicture() {
+    if (!FPictureDrawn) return;
+    StopMovie();
+    IMG->setPixmap(QPixmap());
+    FAnimation = {};
+    FAnimationPrepared = {false, false};
+    ImageBitmap = Bitmap();
+    FPictureDrawn = false;
+}
+
 void TThumb::ShowStage(TStage stage) {
     if (!FTemplate || stage == LastStage) return; // moves within the picture draw nothing
     DrawStage(stage);
@@ -144,7 +167,8 @@ void TThumb::FullRepaint() {
 
 void TThumb::SetSelected(bool selected) {
     if (selected && FHost) {
-        if (FHost->LastSelectedThumb && FHost->LastSelectedThumb != this) FHost->LastSelectedThumb->SetSelected(false);
+        if (FHost->LastSelectedThumb && FHost->LastSelectedThumb != this)
+            FHost->LastSelectedThumb->SetSelected(false);
         FHost->LastSelectedThumb = this;
     }
     FSelected = selected;
@@ -198,7 +222,8 @@ bool TThumb::eventFilter(QObject* watched, QEvent* event) {
         if (FHost) FHost->StartRunNewButtonTimer();
         return true;
     }
-    default: break;
+    default:
+        break;
     }
     return QFrame::eventFilter(watched, event);
 }

@@ -43,7 +43,14 @@ public:
     ~TThumb() override;
 
     TEasyButon* Template() const { return FTemplate; }
-    void SetTemplate(TEasyButon* templ);
+    // Shows `templ`; with drawNow false only its texts, the button waiting for EnsurePicture
+    // (a big package draws only the thumbnails in view).
+    void SetTemplate(TEasyButon* templ, bool drawNow = true);
+    bool PictureDrawn() const { return FPictureDrawn; }
+    // Draws the button when it is not drawn yet.
+    void EnsurePicture();
+    // Frees the drawn button (and its animations) of a thumbnail scrolled far away.
+    void DropPicture();
     bool Selected() const { return FSelected; }
     void SetSelected(bool selected);
     TThumbStyle Style() const { return FStyle; }
@@ -84,6 +91,7 @@ private:
     TThumbStyle FStyle = thsNormal;
     Bitmap ImageBitmap;
     int FDrawCount = 0;
+    bool FPictureDrawn = false;
     // The animated previews of the two stages, prepared at most once each.
     std::array<QByteArray, 2> FAnimation;
     std::array<bool, 2> FAnimationPrepared{false, false};
