@@ -74,6 +74,15 @@ QFont MeasureFont(const TButtonFont& font, const TCaptionSettings& settings) {
     return settings.SizeControl ? SizedFont(q, settings.FontHeight, settings.FontWidth) : q;
 }
 
+bool Smoothed(const QFont& font) {
+    return !(font.styleStrategy() & QFont::NoAntialias);
+}
+
+QFont Smoothly(QFont q) {
+    q.setStyleStrategy(QFont::StyleStrategy(q.styleStrategy() & ~QFont::NoAntialias));
+    return q;
+}
+
 QFont WithoutSmoothing(QFont q) {
     q.setStyleStrategy(QFont::StyleStrategy(q.styleStrategy() | QFont::NoAntialias));
     return q;
@@ -84,24 +93,66 @@ QColor ToQColor(TColor color) {
     return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
+// The glyphs of `text` as they are drawn without smoothing: 255 where there is
+// ink, 0 elsewhere, with `origin` the pen's start on the baseline inside `ink`.
+// The face's one-bit glyphs are hinted on their own and can stray from the
+// outline by a pixel: at some sizes the dot of a bold "i" or "j" then touches
+// its stem. Only one-bit pixels that the smoothed glyphs also cover are kept,
+// which parts them again and leaves every stroke (and the bold) as it was.
+struct HardGlyphs {
+    QImage ink;
+    QPoint origin;
+};
+
+HardGlyphs DrawHardGlyphs(const QFont& hard, const QString& text, bool overstrike) {
+    const QFont soft = Smoothly(hard);
+    const QFontMetrics m(soft);
+    QRect area = m.boundingRect(text).united(
+        QRect(0, -m.ascent(), std::max(m.horizontalAdvance(text), 1), m.ascent() + m.descent()));
+    area.adjust(-2, -2, overstrike ? 3 : 2, 2);
+    HardGlyphs glyphs{QImage(area.size(), QImage::Format_Grayscale8), -area.topLeft()};
+    QImage outline(area.size(), QImage::Format_Grayscale8);
+    if (glyphs.ink.isNull() || outline.isNull()) return {};
+    auto draw = [&](QImage& image, const QFont& font) {
+        image.fill(0);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::white);
+        painter.drawText(glyphs.origin, text);
+        if (overstrike) painter.drawText(glyphs.origin + QPoint(1, 0), text);
+    };
+    draw(glyphs.ink, WithoutSmoothing(hard));
+    draw(outline, soft);
+    for (int y = 0; y < glyphs.ink.height(); ++y) {
+        uchar* row = glyphs.ink.scanLine(y);
+        const uchar* covered = outline.constScanLine(y);
+        for (int x = 0; x < glyphs.ink.width(); ++x)
+            row[x] = row[x] && covered[x] ? 255 : 0;
+    }
+    return glyphs;
+}
+
 // How much ink `font` puts down for a sample line, as drawn.
 int64_t SampleInk(const QFont& font) {
     static const QString sample = QStringLiteral("Hamburgefonstiv 0123");
     const QFontMetrics m(font);
-    QImage image(m.horizontalAdvance(sample) + 8, m.height() + 4, QImage::Format_Grayscale8);
-    if (image.isNull()) return 0;
-    image.fill(255);
-    {
+    QImage image;
+    if (Smoothed(font)) {
+        image = QImage(m.horizontalAdvance(sample) + 8, m.height() + 4, QImage::Format_Grayscale8);
+        if (image.isNull()) return 0;
+        image.fill(0);
         QPainter painter(&image);
         painter.setFont(font);
-        painter.setPen(Qt::black);
+        painter.setPen(Qt::white);
         painter.drawText(4, 2 + m.ascent(), sample);
+    } else {
+        image = DrawHardGlyphs(font, sample, false).ink;
     }
     int64_t ink = 0;
     for (int y = 0; y < image.height(); ++y) {
         const uchar* row = image.constScanLine(y);
         for (int x = 0; x < image.width(); ++x)
-            ink += 255 - row[x];
+            ink += row[x];
     }
     return ink;
 }
@@ -135,13 +186,27 @@ bool BoldNeedsOverstrike(const QFont& font) {
 // Text with the top of its character cell at (x, y), no background box.
 void DrawTextOn(QImage& image, const QFont& font, const QColor& color, int x, int y, const QString& text) {
     if (image.isNull()) return;
-    const bool overstrike = BoldNeedsOverstrike(font);
+    const int baseline = y + QFontMetrics(font).ascent();
     QPainter painter(&image);
+    if (!Smoothed(font)) {
+        const HardGlyphs glyphs = DrawHardGlyphs(font, text, BoldNeedsOverstrike(font));
+        QImage colored(glyphs.ink.size(), QImage::Format_ARGB32_Premultiplied);
+        if (colored.isNull()) return;
+        const QRgb ink = color.rgb() | 0xff000000u;
+        for (int gy = 0; gy < colored.height(); ++gy) {
+            const uchar* from = glyphs.ink.constScanLine(gy);
+            auto* to = reinterpret_cast<QRgb*>(colored.scanLine(gy));
+            for (int gx = 0; gx < colored.width(); ++gx)
+                to[gx] = from[gx] ? ink : 0;
+        }
+        painter.drawImage(QPoint(x, baseline) - glyphs.origin, colored);
+        return;
+    }
+    const bool overstrike = BoldNeedsOverstrike(font);
     // The painter's direction stays automatic: a line that starts in a
     // right-to-left script reads from the right.
     painter.setFont(font);
     painter.setPen(color);
-    const int baseline = y + QFontMetrics(font).ascent();
     painter.drawText(x, baseline, text);
     if (overstrike) painter.drawText(x + 1, baseline, text);
 }
@@ -171,9 +236,21 @@ QImage TextMask(const QRect& area, const QFont& font, const QString& text, int f
     QImage mask(std::max(area.width(), 0), std::max(area.height(), 0), QImage::Format_Grayscale8);
     if (mask.isNull()) return mask;
     mask.fill(255);
+    // The glyphs are drawn once and stamped at every offset.
     const QFont hard = WithoutSmoothing(font);
-    for (int k = first; k <= last; ++k)
-        DrawTextOn(mask, hard, Qt::black, k - area.left(), k - area.top(), text);
+    const HardGlyphs glyphs = DrawHardGlyphs(hard, text, BoldNeedsOverstrike(hard));
+    const int ascent = QFontMetrics(font).ascent();
+    for (int k = first; k <= last; ++k) {
+        const QPoint at = QPoint(k - area.left(), k - area.top() + ascent) - glyphs.origin;
+        for (int gy = 0; gy < glyphs.ink.height(); ++gy) {
+            const int my = at.y() + gy;
+            if (my < 0 || my >= mask.height()) continue;
+            const uchar* from = glyphs.ink.constScanLine(gy);
+            uchar* to = mask.scanLine(my);
+            for (int gx = std::max(0, -at.x()); gx < glyphs.ink.width() && at.x() + gx < mask.width(); ++gx)
+                if (from[gx]) to[at.x() + gx] = 0;
+        }
+    }
     return mask;
 }
 
@@ -282,10 +359,14 @@ void DrawCaptionText(const QString& text, Bitmap& bitmap, const TButtonFont& fon
     // An empty line has nothing for an effect to act on; drawing it would only
     // leave a stray blurred patch.
     if (effect > feGradientVerticalSwap || text.isEmpty() || bitmap.isEmpty()) return;
-    const QFont q = SelectCaptionFont(font, settings);
+    // One font and one measurement serve the whole line.
+    const QFont measure = MeasureFont(font, settings);
+    const QFont q = settings.NoSmoothing ? WithoutSmoothing(measure) : measure;
     const TColor color = ColorToRGB(font.Color);
-    const int TW = CaptionTextWidth(font, text, settings);
-    const int TH = CaptionTextHeight(font, text, settings);
+    const QFontMetrics metrics(measure);
+    const int TW = metrics.horizontalAdvance(text);
+    const int TH = settings.SizeControl && settings.FontHeight > 0 ? settings.FontHeight
+                                                                   : metrics.ascent() + metrics.descent();
     switch (effect) {
     case feNormal:
         DrawText(bitmap, q, color, X, Y, text);
