@@ -123,10 +123,11 @@ HardGlyphs DrawHardGlyphs(const QFont& hard, const QString& text, bool overstrik
     };
     draw(glyphs.ink, WithoutSmoothing(hard));
     draw(outline, soft);
-    for (int y = 0; y < glyphs.ink.height(); ++y) {
+    const int width = glyphs.ink.width(), height = glyphs.ink.height();
+    for (int y = 0; y < height; ++y) {
         uchar* row = glyphs.ink.scanLine(y);
         const uchar* covered = outline.constScanLine(y);
-        for (int x = 0; x < glyphs.ink.width(); ++x)
+        for (int x = 0; x < width; ++x)
             row[x] = row[x] && covered[x] ? 255 : 0;
     }
     return glyphs;
@@ -149,9 +150,10 @@ int64_t SampleInk(const QFont& font) {
         image = DrawHardGlyphs(font, sample, false).ink;
     }
     int64_t ink = 0;
-    for (int y = 0; y < image.height(); ++y) {
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
         const uchar* row = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             ink += row[x];
     }
     return ink;
@@ -193,10 +195,11 @@ void DrawTextOn(QImage& image, const QFont& font, const QColor& color, int x, in
         QImage colored(glyphs.ink.size(), QImage::Format_ARGB32_Premultiplied);
         if (colored.isNull()) return;
         const QRgb ink = color.rgb() | 0xff000000u;
-        for (int gy = 0; gy < colored.height(); ++gy) {
+        const int width = colored.width(), height = colored.height();
+        for (int gy = 0; gy < height; ++gy) {
             const uchar* from = glyphs.ink.constScanLine(gy);
             auto* to = reinterpret_cast<QRgb*>(colored.scanLine(gy));
-            for (int gx = 0; gx < colored.width(); ++gx)
+            for (int gx = 0; gx < width; ++gx)
                 to[gx] = from[gx] ? ink : 0;
         }
         painter.drawImage(QPoint(x, baseline) - glyphs.origin, colored);
@@ -240,14 +243,17 @@ QImage TextMask(const QRect& area, const QFont& font, const QString& text, int f
     const QFont hard = WithoutSmoothing(font);
     const HardGlyphs glyphs = DrawHardGlyphs(hard, text, BoldNeedsOverstrike(hard));
     const int ascent = QFontMetrics(font).ascent();
+    const int glyphsWidth = glyphs.ink.width(), glyphsHeight = glyphs.ink.height();
+    const int maskWidth = mask.width(), maskHeight = mask.height();
     for (int k = first; k <= last; ++k) {
         const QPoint at = QPoint(k - area.left(), k - area.top() + ascent) - glyphs.origin;
-        for (int gy = 0; gy < glyphs.ink.height(); ++gy) {
+        const int fromX = std::max(0, -at.x()), toX = std::min(glyphsWidth, maskWidth - at.x());
+        for (int gy = 0; gy < glyphsHeight; ++gy) {
             const int my = at.y() + gy;
-            if (my < 0 || my >= mask.height()) continue;
+            if (my < 0 || my >= maskHeight) continue;
             const uchar* from = glyphs.ink.constScanLine(gy);
             uchar* to = mask.scanLine(my);
-            for (int gx = std::max(0, -at.x()); gx < glyphs.ink.width() && at.x() + gx < mask.width(); ++gx)
+            for (int gx = fromX; gx < toX; ++gx)
                 if (from[gx]) to[at.x() + gx] = 0;
         }
     }
@@ -314,13 +320,14 @@ void GradientEffect(const QString& text, Bitmap& bitmap, const QFont& font, TCol
     // The gradient spans the cell; ink outside it takes the colour of the
     // nearest cell pixel, so accents continue the gradient's edge.
     GradientFill(gradient, swap ? dark : light, swap ? light : dark, style);
-    for (int my = 0; my < mask.height(); ++my) {
+    const int maskWidth = mask.width(), maskHeight = mask.height();
+    for (int my = 0; my < maskHeight; ++my) {
         const int y = Y + ink.top() + my;
         if (y < 0 || y >= bitmap.height()) continue;
         const uchar* m = mask.constScanLine(my);
         const uint8_t* g = gradient.scanLine(std::clamp(ink.top() + my, 0, TH - 1));
         uint8_t* out = bitmap.scanLine(y);
-        for (int mx = 0; mx < mask.width(); ++mx) {
+        for (int mx = 0; mx < maskWidth; ++mx) {
             const int x = X + ink.left() + mx;
             if (m[mx] != 0 || x < 0 || x >= bitmap.width()) continue;
             std::memcpy(out + size_t(x) * 3, g + size_t(std::clamp(ink.left() + mx, 0, TW - 1)) * 3, 3);
