@@ -99,17 +99,26 @@ QColor ToQColor(TColor color) {
 // outline by a pixel: at some sizes the dot of a bold "i" or "j" then touches
 // its stem. Only one-bit pixels that the smoothed glyphs also cover are kept,
 // which parts them again and leaves every stroke (and the bold) as it was.
+// `cellInk`, when known, is where the glyphs may reach relative to the top-left
+// corner of their cell (see InkRect); measuring it again would lay the text
+// out once more.
 struct HardGlyphs {
     QImage ink;
     QPoint origin;
 };
 
-HardGlyphs DrawHardGlyphs(const QFont& hard, const QString& text, bool overstrike) {
+HardGlyphs DrawHardGlyphs(const QFont& hard, const QString& text, bool overstrike,
+                          const QRect* cellInk = nullptr) {
     const QFont soft = Smoothly(hard);
     const QFontMetrics m(soft);
-    QRect area = m.boundingRect(text).united(
-        QRect(0, -m.ascent(), std::max(m.horizontalAdvance(text), 1), m.ascent() + m.descent()));
-    area.adjust(-2, -2, overstrike ? 3 : 2, 2);
+    QRect area;
+    if (cellInk) {
+        area = cellInk->translated(0, -m.ascent());
+    } else {
+        area = m.boundingRect(text).united(
+            QRect(0, -m.ascent(), std::max(m.horizontalAdvance(text), 1), m.ascent() + m.descent()));
+        area.adjust(-2, -2, overstrike ? 3 : 2, 2);
+    }
     HardGlyphs glyphs{QImage(area.size(), QImage::Format_Grayscale8), -area.topLeft()};
     QImage outline(area.size(), QImage::Format_Grayscale8);
     if (glyphs.ink.isNull() || outline.isNull()) return {};
@@ -232,16 +241,17 @@ QRect InkRect(const QFont& font, const QString& text, int TW, int TH) {
     return glyphs.united(QRect(0, 0, std::max(TW, 1), std::max(TH, 1)));
 }
 
-// A white mask of `area` (cell coordinates) with the text drawn in black
-// without smoothing, its cell at (k, k) for every k from `first` to `last`,
-// each copy adding to the mask.
-QImage TextMask(const QRect& area, const QFont& font, const QString& text, int first, int last) {
+// A white mask of `area` (cell coordinates) with the text (whose ink lies in
+// `ink`) drawn in black without smoothing, its cell at (k, k) for every k from
+// `first` to `last`, each copy adding to the mask.
+QImage TextMask(const QRect& area, const QRect& ink, const QFont& font, const QString& text, int first,
+                int last) {
     QImage mask(std::max(area.width(), 0), std::max(area.height(), 0), QImage::Format_Grayscale8);
     if (mask.isNull()) return mask;
     mask.fill(255);
     // The glyphs are drawn once and stamped at every offset.
     const QFont hard = WithoutSmoothing(font);
-    const HardGlyphs glyphs = DrawHardGlyphs(hard, text, BoldNeedsOverstrike(hard));
+    const HardGlyphs glyphs = DrawHardGlyphs(hard, text, BoldNeedsOverstrike(hard), &ink);
     const int ascent = QFontMetrics(font).ascent();
     const int glyphsWidth = glyphs.ink.width(), glyphsHeight = glyphs.ink.height();
     const int maskWidth = mask.width(), maskHeight = mask.height();
@@ -267,7 +277,7 @@ void ShadowEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor
     // d + 1 up to 2d. For a line within its cell that is (X + d, Y + d) to
     // (X + TW + 2d, Y + TH + 2d) inclusive.
     const QRect area(ink.left() + d, ink.top() + d, ink.width() + d + 1, ink.height() + d + 1);
-    const QImage mask = TextMask(area, font, text, 1, d);
+    const QImage mask = TextMask(area, ink, font, text, 1, d);
     if (!mask.isNull()) {
         for (int my = 0; my < area.height(); ++my) {
             const int y = Y + area.top() + my;
@@ -308,7 +318,7 @@ void BorderEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor
 void GradientEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y,
                     int TW, int TH, const QRect& ink, TFontEfect effect) {
     if (TW <= 0 || TH <= 0) return;
-    const QImage mask = TextMask(ink, font, text, 0, 0);
+    const QImage mask = TextMask(ink, ink, font, text, 0, 0);
     Bitmap gradient(TW, TH);
     if (mask.isNull() || gradient.isEmpty()) return;
     const TColor light = ScaleColor(color, 2), dark = ScaleColor(color, 3);
