@@ -69,23 +69,55 @@ QFont SizedFont(QFont q, int cellHeight, int charWidth) {
 }
 
 // The font a caption is measured with: smoothing never changes the layout.
+// Every QFont made anew resolves its face again; a caption asks for the same
+// font several times in a row, so the last one is kept (per thread).
 QFont MeasureFont(const TButtonFont& font, const TCaptionSettings& settings) {
-    const QFont q = StageFont(font);
-    return settings.SizeControl ? SizedFont(q, settings.FontHeight, settings.FontWidth) : q;
+    thread_local struct {
+        bool valid = false;
+        TButtonFont font;
+        TCaptionSettings settings;
+        QFont measured;
+    } last;
+    const bool same = last.valid && last.font.Name == font.Name && last.font.Size == font.Size &&
+                      last.font.Style == font.Style && last.settings.SizeControl == settings.SizeControl &&
+                      (!settings.SizeControl || (last.settings.FontHeight == settings.FontHeight &&
+                                                 last.settings.FontWidth == settings.FontWidth));
+    if (!same) {
+        const QFont q = StageFont(font);
+        last.measured = settings.SizeControl ? SizedFont(q, settings.FontHeight, settings.FontWidth) : q;
+        last.font = font;
+        last.settings = settings;
+        last.valid = true;
+    }
+    return last.measured;
 }
 
 bool Smoothed(const QFont& font) {
     return !(font.styleStrategy() & QFont::NoAntialias);
 }
 
-QFont Smoothly(QFont q) {
-    q.setStyleStrategy(QFont::StyleStrategy(q.styleStrategy() & ~QFont::NoAntialias));
-    return q;
+// `font` with another style strategy. The twin is a new font that would
+// resolve its face again on every use; the last few twins are kept.
+QFont WithStrategy(const QFont& font, QFont::StyleStrategy strategy) {
+    if (font.styleStrategy() == strategy) return font;
+    thread_local QFont from[4], twin[4];
+    thread_local int next = 0;
+    for (int i = 0; i < 4; ++i)
+        if (twin[i].styleStrategy() == strategy && from[i] == font) return twin[i];
+    from[next] = font;
+    twin[next] = font;
+    twin[next].setStyleStrategy(strategy);
+    const QFont& made = twin[next];
+    next = (next + 1) % 4;
+    return made;
 }
 
-QFont WithoutSmoothing(QFont q) {
-    q.setStyleStrategy(QFont::StyleStrategy(q.styleStrategy() | QFont::NoAntialias));
-    return q;
+QFont Smoothly(const QFont& q) {
+    return WithStrategy(q, QFont::StyleStrategy(q.styleStrategy() & ~QFont::NoAntialias));
+}
+
+QFont WithoutSmoothing(const QFont& q) {
+    return WithStrategy(q, QFont::StyleStrategy(q.styleStrategy() | QFont::NoAntialias));
 }
 
 QColor ToQColor(TColor color) {
