@@ -120,6 +120,20 @@ QFont WithoutSmoothing(const QFont& q) {
     return WithStrategy(q, QFont::StyleStrategy(q.styleStrategy() | QFont::NoAntialias));
 }
 
+// The advance of a line. Measuring lays the line out; the layout places a
+// line and then draws it, so the last answer is kept (per thread).
+int LineWidth(const QFont& font, const QString& text) {
+    thread_local QFont lastFont;
+    thread_local QString lastText;
+    thread_local int lastWidth = -1;
+    if (lastWidth < 0 || lastText != text || lastFont != font) {
+        lastWidth = QFontMetrics(font).horizontalAdvance(text);
+        lastFont = font;
+        lastText = text;
+    }
+    return lastWidth;
+}
+
 QColor ToQColor(TColor color) {
     const TColor rgb = ColorToRGB(color);
     return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
@@ -385,7 +399,7 @@ QFont SelectCaptionFont(const TButtonFont& font, const TCaptionSettings& setting
 }
 
 int CaptionTextWidth(const TButtonFont& font, const QString& text, const TCaptionSettings& settings) {
-    return QFontMetrics(MeasureFont(font, settings)).horizontalAdvance(text);
+    return LineWidth(MeasureFont(font, settings), text);
 }
 
 int CaptionTextHeight(const TButtonFont& font, const QString&, const TCaptionSettings& settings) {
@@ -413,7 +427,7 @@ void DrawCaptionText(const QString& text, Bitmap& bitmap, const TButtonFont& fon
     const QFont q = settings.NoSmoothing ? WithoutSmoothing(measure) : measure;
     const TColor color = ColorToRGB(font.Color);
     const QFontMetrics metrics(measure);
-    const int TW = metrics.horizontalAdvance(text);
+    const int TW = LineWidth(measure, text);
     const int TH = settings.SizeControl && settings.FontHeight > 0 ? settings.FontHeight
                                                                    : metrics.ascent() + metrics.descent();
     switch (effect) {
