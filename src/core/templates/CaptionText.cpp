@@ -69,69 +69,14 @@ QFont SizedFont(QFont q, int cellHeight, int charWidth) {
 }
 
 // The font a caption is measured with: smoothing never changes the layout.
-// Every QFont made anew resolves its face again; a caption asks for the same
-// font several times in a row, so the last one is kept (per thread).
 QFont MeasureFont(const TButtonFont& font, const TCaptionSettings& settings) {
-    thread_local struct {
-        bool valid = false;
-        TButtonFont font;
-        TCaptionSettings settings;
-        QFont measured;
-    } last;
-    const bool same = last.valid && last.font.Name == font.Name && last.font.Size == font.Size &&
-                      last.font.Style == font.Style && last.settings.SizeControl == settings.SizeControl &&
-                      (!settings.SizeControl || (last.settings.FontHeight == settings.FontHeight &&
-                                                 last.settings.FontWidth == settings.FontWidth));
-    if (!same) {
-        const QFont q = StageFont(font);
-        last.measured = settings.SizeControl ? SizedFont(q, settings.FontHeight, settings.FontWidth) : q;
-        last.font = font;
-        last.settings = settings;
-        last.valid = true;
-    }
-    return last.measured;
+    const QFont q = StageFont(font);
+    return settings.SizeControl ? SizedFont(q, settings.FontHeight, settings.FontWidth) : q;
 }
 
-bool Smoothed(const QFont& font) {
-    return !(font.styleStrategy() & QFont::NoAntialias);
-}
-
-// `font` with another style strategy. The twin is a new font that would
-// resolve its face again on every use; the last few twins are kept.
-QFont WithStrategy(const QFont& font, QFont::StyleStrategy strategy) {
-    if (font.styleStrategy() == strategy) return font;
-    thread_local QFont from[4], twin[4];
-    thread_local int next = 0;
-    for (int i = 0; i < 4; ++i)
-        if (twin[i].styleStrategy() == strategy && from[i] == font) return twin[i];
-    from[next] = font;
-    twin[next] = font;
-    twin[next].setStyleStrategy(strategy);
-    const QFont& made = twin[next];
-    next = (next + 1) % 4;
-    return made;
-}
-
-QFont Smoothly(const QFont& q) {
-    return WithStrategy(q, QFont::StyleStrategy(q.styleStrategy() & ~QFont::NoAntialias));
-}
-
-QFont WithoutSmoothing(const QFont& q) {
-    return WithStrategy(q, QFont::StyleStrategy(q.styleStrategy() | QFont::NoAntialias));
-}
-
-// The advance of a line. Measuring lays the line out; the layout places a
-// line and then draws it, so the last answer is kept (per thread).
-int LineWidth(const QFont& font, const QString& text) {
-    thread_local QFont lastFont;
-    thread_local QString lastText;
-    thread_local int lastWidth = -1;
-    if (lastWidth < 0 || lastText != text || lastFont != font) {
-        lastWidth = QFontMetrics(font).horizontalAdvance(text);
-        lastFont = font;
-        lastText = text;
-    }
-    return lastWidth;
+QFont WithoutSmoothing(QFont q) {
+    q.setStyleStrategy(QFont::StyleStrategy(q.styleStrategy() | QFont::NoAntialias));
+    return q;
 }
 
 QColor ToQColor(TColor color) {
@@ -139,77 +84,24 @@ QColor ToQColor(TColor color) {
     return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
 }
 
-// The glyphs of `text` as they are drawn without smoothing: 255 where there is
-// ink, 0 elsewhere, with `origin` the pen's start on the baseline inside `ink`.
-// The face's one-bit glyphs are hinted on their own and can stray from the
-// outline by a pixel: at some sizes the dot of a bold "i" or "j" then touches
-// its stem. Only one-bit pixels that the smoothed glyphs also cover are kept,
-// which parts them again and leaves every stroke (and the bold) as it was.
-// `cellInk`, when known, is where the glyphs may reach relative to the top-left
-// corner of their cell (see InkRect); measuring it again would lay the text
-// out once more.
-struct HardGlyphs {
-    QImage ink;
-    QPoint origin;
-};
-
-HardGlyphs DrawHardGlyphs(const QFont& hard, const QString& text, bool overstrike,
-                          const QRect* cellInk = nullptr) {
-    const QFont soft = Smoothly(hard);
-    const QFontMetrics m(soft);
-    QRect area;
-    if (cellInk) {
-        area = cellInk->translated(0, -m.ascent());
-    } else {
-        area = m.boundingRect(text).united(
-            QRect(0, -m.ascent(), std::max(m.horizontalAdvance(text), 1), m.ascent() + m.descent()));
-        area.adjust(-2, -2, overstrike ? 3 : 2, 2);
-    }
-    HardGlyphs glyphs{QImage(area.size(), QImage::Format_Grayscale8), -area.topLeft()};
-    QImage outline(area.size(), QImage::Format_Grayscale8);
-    if (glyphs.ink.isNull() || outline.isNull()) return {};
-    auto draw = [&](QImage& image, const QFont& font) {
-        image.fill(0);
-        QPainter painter(&image);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.drawText(glyphs.origin, text);
-        if (overstrike) painter.drawText(glyphs.origin + QPoint(1, 0), text);
-    };
-    draw(glyphs.ink, WithoutSmoothing(hard));
-    draw(outline, soft);
-    const int width = glyphs.ink.width(), height = glyphs.ink.height();
-    for (int y = 0; y < height; ++y) {
-        uchar* row = glyphs.ink.scanLine(y);
-        const uchar* covered = outline.constScanLine(y);
-        for (int x = 0; x < width; ++x)
-            row[x] = row[x] && covered[x] ? 255 : 0;
-    }
-    return glyphs;
-}
-
 // How much ink `font` puts down for a sample line, as drawn.
 int64_t SampleInk(const QFont& font) {
     static const QString sample = QStringLiteral("Hamburgefonstiv 0123");
     const QFontMetrics m(font);
-    QImage image;
-    if (Smoothed(font)) {
-        image = QImage(m.horizontalAdvance(sample) + 8, m.height() + 4, QImage::Format_Grayscale8);
-        if (image.isNull()) return 0;
-        image.fill(0);
+    QImage image(m.horizontalAdvance(sample) + 8, m.height() + 4, QImage::Format_Grayscale8);
+    if (image.isNull()) return 0;
+    image.fill(255);
+    {
         QPainter painter(&image);
         painter.setFont(font);
-        painter.setPen(Qt::white);
+        painter.setPen(Qt::black);
         painter.drawText(4, 2 + m.ascent(), sample);
-    } else {
-        image = DrawHardGlyphs(font, sample, false).ink;
     }
     int64_t ink = 0;
-    const int width = image.width(), height = image.height();
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         const uchar* row = image.constScanLine(y);
-        for (int x = 0; x < width; ++x)
-            ink += row[x];
+        for (int x = 0; x < image.width(); ++x)
+            ink += 255 - row[x];
     }
     return ink;
 }
@@ -243,28 +135,13 @@ bool BoldNeedsOverstrike(const QFont& font) {
 // Text with the top of its character cell at (x, y), no background box.
 void DrawTextOn(QImage& image, const QFont& font, const QColor& color, int x, int y, const QString& text) {
     if (image.isNull()) return;
-    const int baseline = y + QFontMetrics(font).ascent();
-    QPainter painter(&image);
-    if (!Smoothed(font)) {
-        const HardGlyphs glyphs = DrawHardGlyphs(font, text, BoldNeedsOverstrike(font));
-        QImage colored(glyphs.ink.size(), QImage::Format_ARGB32_Premultiplied);
-        if (colored.isNull()) return;
-        const QRgb ink = color.rgb() | 0xff000000u;
-        const int width = colored.width(), height = colored.height();
-        for (int gy = 0; gy < height; ++gy) {
-            const uchar* from = glyphs.ink.constScanLine(gy);
-            auto* to = reinterpret_cast<QRgb*>(colored.scanLine(gy));
-            for (int gx = 0; gx < width; ++gx)
-                to[gx] = from[gx] ? ink : 0;
-        }
-        painter.drawImage(QPoint(x, baseline) - glyphs.origin, colored);
-        return;
-    }
     const bool overstrike = BoldNeedsOverstrike(font);
+    QPainter painter(&image);
     // The painter's direction stays automatic: a line that starts in a
     // right-to-left script reads from the right.
     painter.setFont(font);
     painter.setPen(color);
+    const int baseline = y + QFontMetrics(font).ascent();
     painter.drawText(x, baseline, text);
     if (overstrike) painter.drawText(x + 1, baseline, text);
 }
@@ -287,32 +164,16 @@ QRect InkRect(const QFont& font, const QString& text, int TW, int TH) {
     return glyphs.united(QRect(0, 0, std::max(TW, 1), std::max(TH, 1)));
 }
 
-// A white mask of `area` (cell coordinates) with the text (whose ink lies in
-// `ink`) drawn in black without smoothing, its cell at (k, k) for every k from
-// `first` to `last`, each copy adding to the mask.
-QImage TextMask(const QRect& area, const QRect& ink, const QFont& font, const QString& text, int first,
-                int last) {
+// A white mask of `area` (cell coordinates) with the text drawn in black
+// without smoothing, its cell at (k, k) for every k from `first` to `last`,
+// each copy adding to the mask.
+QImage TextMask(const QRect& area, const QFont& font, const QString& text, int first, int last) {
     QImage mask(std::max(area.width(), 0), std::max(area.height(), 0), QImage::Format_Grayscale8);
     if (mask.isNull()) return mask;
     mask.fill(255);
-    // The glyphs are drawn once and stamped at every offset.
     const QFont hard = WithoutSmoothing(font);
-    const HardGlyphs glyphs = DrawHardGlyphs(hard, text, BoldNeedsOverstrike(hard), &ink);
-    const int ascent = QFontMetrics(font).ascent();
-    const int glyphsWidth = glyphs.ink.width(), glyphsHeight = glyphs.ink.height();
-    const int maskWidth = mask.width(), maskHeight = mask.height();
-    for (int k = first; k <= last; ++k) {
-        const QPoint at = QPoint(k - area.left(), k - area.top() + ascent) - glyphs.origin;
-        const int fromX = std::max(0, -at.x()), toX = std::min(glyphsWidth, maskWidth - at.x());
-        for (int gy = 0; gy < glyphsHeight; ++gy) {
-            const int my = at.y() + gy;
-            if (my < 0 || my >= maskHeight) continue;
-            const uchar* from = glyphs.ink.constScanLine(gy);
-            uchar* to = mask.scanLine(my);
-            for (int gx = fromX; gx < toX; ++gx)
-                if (from[gx]) to[at.x() + gx] = 0;
-        }
-    }
+    for (int k = first; k <= last; ++k)
+        DrawTextOn(mask, hard, Qt::black, k - area.left(), k - area.top(), text);
     return mask;
 }
 
@@ -323,7 +184,7 @@ void ShadowEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor
     // d + 1 up to 2d. For a line within its cell that is (X + d, Y + d) to
     // (X + TW + 2d, Y + TH + 2d) inclusive.
     const QRect area(ink.left() + d, ink.top() + d, ink.width() + d + 1, ink.height() + d + 1);
-    const QImage mask = TextMask(area, ink, font, text, 1, d);
+    const QImage mask = TextMask(area, font, text, 1, d);
     if (!mask.isNull()) {
         for (int my = 0; my < area.height(); ++my) {
             const int y = Y + area.top() + my;
@@ -364,7 +225,7 @@ void BorderEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor
 void GradientEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y,
                     int TW, int TH, const QRect& ink, TFontEfect effect) {
     if (TW <= 0 || TH <= 0) return;
-    const QImage mask = TextMask(ink, ink, font, text, 0, 0);
+    const QImage mask = TextMask(ink, font, text, 0, 0);
     Bitmap gradient(TW, TH);
     if (mask.isNull() || gradient.isEmpty()) return;
     const TColor light = ScaleColor(color, 2), dark = ScaleColor(color, 3);
@@ -376,14 +237,13 @@ void GradientEffect(const QString& text, Bitmap& bitmap, const QFont& font, TCol
     // The gradient spans the cell; ink outside it takes the colour of the
     // nearest cell pixel, so accents continue the gradient's edge.
     GradientFill(gradient, swap ? dark : light, swap ? light : dark, style);
-    const int maskWidth = mask.width(), maskHeight = mask.height();
-    for (int my = 0; my < maskHeight; ++my) {
+    for (int my = 0; my < mask.height(); ++my) {
         const int y = Y + ink.top() + my;
         if (y < 0 || y >= bitmap.height()) continue;
         const uchar* m = mask.constScanLine(my);
         const uint8_t* g = gradient.scanLine(std::clamp(ink.top() + my, 0, TH - 1));
         uint8_t* out = bitmap.scanLine(y);
-        for (int mx = 0; mx < maskWidth; ++mx) {
+        for (int mx = 0; mx < mask.width(); ++mx) {
             const int x = X + ink.left() + mx;
             if (m[mx] != 0 || x < 0 || x >= bitmap.width()) continue;
             std::memcpy(out + size_t(x) * 3, g + size_t(std::clamp(ink.left() + mx, 0, TW - 1)) * 3, 3);
@@ -399,7 +259,7 @@ QFont SelectCaptionFont(const TButtonFont& font, const TCaptionSettings& setting
 }
 
 int CaptionTextWidth(const TButtonFont& font, const QString& text, const TCaptionSettings& settings) {
-    return LineWidth(MeasureFont(font, settings), text);
+    return QFontMetrics(MeasureFont(font, settings)).horizontalAdvance(text);
 }
 
 int CaptionTextHeight(const TButtonFont& font, const QString&, const TCaptionSettings& settings) {
@@ -422,14 +282,10 @@ void DrawCaptionText(const QString& text, Bitmap& bitmap, const TButtonFont& fon
     // An empty line has nothing for an effect to act on; drawing it would only
     // leave a stray blurred patch.
     if (effect > feGradientVerticalSwap || text.isEmpty() || bitmap.isEmpty()) return;
-    // One font and one measurement serve the whole line.
-    const QFont measure = MeasureFont(font, settings);
-    const QFont q = settings.NoSmoothing ? WithoutSmoothing(measure) : measure;
+    const QFont q = SelectCaptionFont(font, settings);
     const TColor color = ColorToRGB(font.Color);
-    const QFontMetrics metrics(measure);
-    const int TW = LineWidth(measure, text);
-    const int TH = settings.SizeControl && settings.FontHeight > 0 ? settings.FontHeight
-                                                                   : metrics.ascent() + metrics.descent();
+    const int TW = CaptionTextWidth(font, text, settings);
+    const int TH = CaptionTextHeight(font, text, settings);
     switch (effect) {
     case feNormal:
         DrawText(bitmap, q, color, X, Y, text);

@@ -88,25 +88,6 @@ TEST_F(CaptionType, EffectsDrawnFromMasksKeepTheBold) {
             }
 }
 
-TEST_F(CaptionType, DotsOfIAndJStayApartFromTheirStemsWithoutSmoothing) {
-    // Hinted one-bit glyphs of the default face's bold join the dot to the
-    // stem at some sizes; a row of paper must part them at 8 to 24 pixels,
-    // drawn plainly and through a mask.
-    for (int points = 6; points <= 18; ++points)
-        for (TFontEfect effect : {feNormal, feGradientVertical})
-            for (const char* letter : {"i", "j"}) {
-                const Bitmap b =
-                    Drawn(QLatin1String(letter), DefaultFontFace(), points, true, effect, false, 60, 60, 10);
-                bool parted = false;
-                for (int y = TopInk(b) + 1; y < BottomInk(b) && !parted; ++y) {
-                    parted = true;
-                    for (int x = 0; x < b.width(); ++x)
-                        if (b.pixel(x, y) != kPaper) parted = false;
-                }
-                EXPECT_TRUE(parted) << letter << " at " << points << " pt, effect " << int(effect);
-            }
-}
-
 TEST_F(CaptionType, AccentsAndDescendersAreWholeInEveryEffect) {
     // The marks above capitals stand outside the character cell in many faces.
     for (const char* face : {"Tahoma", "Arial", "Times New Roman", "Verdana"})
