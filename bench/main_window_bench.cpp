@@ -20,12 +20,8 @@ using namespace orvel;
 void WritePackage(const QString& file, int count) {
     TPackage package;
     for (int i = 0; i < count; ++i) {
-        const int k = i % 50;
-        auto t = sample::MakeSampleTemplate(QStringLiteral("T%1").arg(i), QStringLiteral("Button %1").arg(i),
-                                            RGB(k * 5, 100, 200), RGB(20, k * 4, 90), RGB(200, 120, k * 5),
-                                            RGB(90, 20, k * 3));
-        t->BitmapPasive = sample::ShadedMaterial(120, 40, RGB(k * 5, 100, 200), RGB(20, k * 4, 90), 0);
-        t->BitmapActive = sample::ShadedMaterial(120, 40, RGB(200, 120, k * 5), RGB(90, 20, k * 3), 0);
+        auto t =
+            sample::MakeBenchTemplate(i, QStringLiteral("T%1").arg(i), QStringLiteral("Button %1").arg(i));
         t->SetWidth(150);
         t->SetHeight(40);
         package.AddTemplate(std::move(t));

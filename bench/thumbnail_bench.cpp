@@ -17,15 +17,7 @@ using namespace orvel;
 QString FiftyTemplatePackage(const QTemporaryDir& dir) {
     const QString file = dir.filePath(QStringLiteral("fifty.bpk"));
     TPackage package;
-    for (int i = 0; i < 50; ++i) {
-        auto t = sample::MakeSampleTemplate(QStringLiteral("Template %1").arg(i), QStringLiteral("Caption"),
-                                            RGB(i * 5, 100, 200), RGB(20, i * 4, 90), RGB(200, 120, i * 5),
-                                            RGB(90, 20, i * 3));
-        t->BitmapPasive = sample::ShadedMaterial(120, 40, RGB(i * 5, 100, 200), RGB(20, i * 4, 90), 0);
-        t->BitmapActive = sample::ShadedMaterial(120, 40, RGB(200, 120, i * 5), RGB(90, 20, i * 3), 0);
-        t->PicturePasive = sample::ShadedMaterial(32, 32, RGB(255, 255, 0), RGB(255, 0, 0), 0);
-        package.AddTemplate(std::move(t));
-    }
+    sample::FillBenchPackage(package, 50);
     package.SavePackageToFile(file, false);
     return file;
 }

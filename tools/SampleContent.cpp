@@ -104,6 +104,23 @@ std::unique_ptr<TEasyButon> MakeSampleTemplate(const QString& name, const QStrin
     return t;
 }
 
+std::unique_ptr<TEasyButon> MakeBenchTemplate(int index, const QString& name, const QString& caption) {
+    const int k = index % 50;
+    auto t = MakeSampleTemplate(name, caption, RGB(k * 5, 100, 200), RGB(20, k * 4, 90), RGB(200, 120, k * 5),
+                                RGB(90, 20, k * 3));
+    t->BitmapPasive = ShadedMaterial(120, 40, RGB(k * 5, 100, 200), RGB(20, k * 4, 90), 0);
+    t->BitmapActive = ShadedMaterial(120, 40, RGB(200, 120, k * 5), RGB(90, 20, k * 3), 0);
+    return t;
+}
+
+void FillBenchPackage(TPackage& package, int count) {
+    for (int i = 0; i < count; ++i) {
+        auto t = MakeBenchTemplate(i, QStringLiteral("Template %1").arg(i), QStringLiteral("Caption"));
+        t->PicturePasive = ShadedMaterial(32, 32, RGB(255, 255, 0), RGB(255, 0, 0), 0);
+        package.AddTemplate(std::move(t));
+    }
+}
+
 void FillSamplePackage(TPackage& package) {
     package.SetDescription(QStringLiteral("Sample buttons made by the generator"));
     package.SetAuthor(QStringLiteral("Orvel developers"));

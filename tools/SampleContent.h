@@ -17,6 +17,11 @@ QByteArray SpinnerGif();
 // A template with shaded materials for both stages and the given captions.
 std::unique_ptr<TEasyButon> MakeSampleTemplate(const QString& name, const QString& caption, TColor baseTop,
                                                TColor baseBottom, TColor overTop, TColor overBottom);
+// A template of the benchmarks' packages: 120 x 40 shaded materials whose
+// colours step with `index` (50 steps, then round again).
+std::unique_ptr<TEasyButon> MakeBenchTemplate(int index, const QString& name, const QString& caption);
+// The benchmarks' package: `count` of those templates, each with a symbol picture.
+void FillBenchPackage(TPackage& package, int count);
 // A small package of a few varied templates, for demonstrations and tests.
 void FillSamplePackage(TPackage& package);
 // Twelve templates alike but for their caption effect, in effect order, each

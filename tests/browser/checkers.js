@@ -7,8 +7,20 @@ const { spawnSync } = require('node:child_process');
 const fs = require('node:fs');
 
 const assert = require('node:assert/strict');
+const { chromium } = require('playwright-core');
 const vnuJar = require('vnu-jar');
 const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+
+// The machine's Chromium, headless and quiet (no first-run, sync or update
+// traffic); `extraArgs` adds switches a test needs.
+function launchChromium(extraArgs = []) {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', ...extraArgs],
+  });
+}
 
 // The errors the Nu checker finds in `files` (one Java start for all of them),
 // as "file:line: message"; empty when every page is valid.
@@ -66,4 +78,4 @@ async function expectShown(link, stem, why) {
   assert.fail(`${why}: expected ${stem}, shown ${shown}`);
 }
 
-module.exports = { checkHtml, axeViolations, expectShown };
+module.exports = { launchChromium, checkHtml, axeViolations, expectShown };

@@ -13,7 +13,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { chromium } = require('playwright-core');
+const { launchChromium } = require('./checkers');
 
 const root = path.resolve(__dirname, '..', '..');
 const bin = path.join(path.resolve(root, process.env.ORVEL_BUILD_DIR || 'build'), 'bin');
@@ -26,14 +26,9 @@ const work = fs.mkdtempSync(path.join(os.tmpdir(), 'orvel-edges-'));
 let browser;
 
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync',
-      // The pictures are read back through a canvas, which file pages may only do so.
-      '--allow-file-access-from-files'],
-  });
+  browser = await launchChromium([
+    // The pictures are read back through a canvas, which file pages may only do so.
+    '--allow-file-access-from-files']);
 });
 
 after(async () => {

@@ -15,8 +15,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { chromium } = require('playwright-core');
-const { checkHtml, axeViolations, expectShown } = require('./checkers');
+const { launchChromium, checkHtml, axeViolations, expectShown } = require('./checkers');
 
 const root = path.resolve(__dirname, '..', '..');
 const bin = path.join(path.resolve(root, process.env.ORVEL_BUILD_DIR || 'build'), 'bin');
@@ -42,12 +41,7 @@ const templates = JSON.parse(execFileSync(cli, ['menu', '--list'], { encoding: '
 let browser;
 
 before(async () => {
-  browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
-  });
+  browser = await launchChromium();
 });
 
 after(async () => {

@@ -11,7 +11,7 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { chromium } = require('playwright-core');
+const { launchChromium } = require('./checkers');
 
 const root = path.resolve(__dirname, '..', '..');
 const bin = path.join(path.resolve(root, process.env.ORVEL_BUILD_DIR || 'build'), 'bin');
@@ -46,10 +46,7 @@ const guideShots = (stem) => [
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'orvel-samples-'));
   const templates = JSON.parse(execFileSync(cli, ['menu', '--list'], { encoding: 'utf8' }));
   fs.mkdirSync(guideFolder, { recursive: true });
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
-  });
+  const browser = await launchChromium();
   const layers = [...templates.normal.map((l) => [l, 'normal']), ...templates.tab.map((l) => [l, 'tab'])];
   for (const [layer, kind] of layers) {
     const stem = path.parse(layer.file).name;
