@@ -139,39 +139,22 @@ std::vector<TMenuItem> ItemsFromOptions(const QString& captions, const QString& 
     return items;
 }
 
-} // namespace
-
-int RunMenu(const QStringList& given) {
-    QStringList args = given;
-    if (args.size() == 1 && args.first() == QLatin1String("--list")) return ListTemplates();
-    TakeCodePageOption(args);
+int RunMenu(const TArgs& args) {
+    if (args.Has(QStringLiteral("--list"))) {
+        if (args.Given.size() > 1 || !args.Positional.isEmpty())
+            throw CliError(QStringLiteral("menu --list takes nothing else"));
+        return ListTemplates();
+    }
+    ApplyCodePage(args);
 
     const QString command = QStringLiteral("menu");
-    QStringList positional;
-    QString captions, links, targets, captionsFile, collectionFile;
-    bool truncateLinks = false;
-    TCliExport options;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (!arg.startsWith(QLatin1String("--"))) {
-            positional << arg;
-            continue;
-        }
-        if (TakeExportOption(command, args, i, options)) continue;
-        if (arg == QLatin1String("--truncate-links")) {
-            truncateLinks = true;
-            continue;
-        }
-        QString* target = arg == QLatin1String("--captions")          ? &captions
-                          : arg == QLatin1String("--links")           ? &links
-                          : arg == QLatin1String("--targets")         ? &targets
-                          : arg == QLatin1String("--captions-file")   ? &captionsFile
-                          : arg == QLatin1String("--save-collection") ? &collectionFile
-                                                                      : nullptr;
-        if (!target) throw CliError(QStringLiteral("menu: unknown option ") + arg);
-        if (i + 1 >= args.size()) throw CliError(QStringLiteral("menu: %1 needs a value").arg(arg));
-        *target = args[++i];
-    }
+    const QStringList& positional = args.Positional;
+    // A null text is an option not given, an empty one an option given empty.
+    const auto text = [&args](const char* name) { return args.Value(QLatin1String(name)); };
+    const QString captions = text("--captions"), links = text("--links"), targets = text("--targets"),
+                  captionsFile = text("--captions-file"), collectionFile = text("--save-collection");
+    const bool truncateLinks = args.Has(QStringLiteral("--truncate-links"));
+    TCliExport options = ExportOptionsFrom(args);
     if (positional.size() != 2) throw CliError(QStringLiteral("menu needs FILE and INDEX (or --list)"));
     if (captions.isNull() == captionsFile.isNull())
         throw CliError(QStringLiteral("menu needs --captions \"A|B|C\" or --captions-file FILE.csv"));
@@ -220,6 +203,26 @@ int RunMenu(const QStringList& given) {
         std::printf("%s\n", QDir::toNativeSeparators(saved).toLocal8Bit().constData());
     }
     return result;
+}
+
+} // namespace
+
+TCommandSpec MenuCommand() {
+    TOptionSpecs options = {
+        {"--captions", "\"A|B|C\"", "one button per caption"},
+        {"--links", "\"a.html|b.html|c.html\"", "each button's link"},
+        {"--targets", "\"|_blank|\"", "each button's target"},
+        {"--captions-file", "FILE.csv", "caption,link,target per line, in place of the three above"},
+        {"--save-collection", "MENU.bcx", "keep the buttons as a collection for the designer"},
+        {"--truncate-links", "", "cut a link longer than its 255-byte field (else the command fails)"},
+        {"--list", "", "describe the menu templates the program ships, as JSON"},
+    };
+    for (TOptionSpec& option : ExportOptionSpecs())
+        options.push_back(std::move(option));
+    options.push_back(CodePageOption());
+    return {"menu", "FILE INDEX --dir D",
+            "a menu, one button per caption in the template's style, exported as export does", options,
+            RunMenu};
 }
 
 } // namespace orvel::cli

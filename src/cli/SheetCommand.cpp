@@ -18,15 +18,6 @@ namespace orvel::cli {
 
 namespace {
 
-int NumberOption(const QString& option, const QString& value, int low, int high) {
-    bool ok = false;
-    const int number = value.toInt(&ok);
-    if (!ok || number < low || number > high)
-        throw CliError(
-            QStringLiteral("sheet: %1 must be a number from %2 to %3").arg(option).arg(low).arg(high));
-    return number;
-}
-
 // A stage as the template draws it; a null image when it has nothing to draw.
 QImage Stage(TEasyButon& t, TStage stage) {
     if (t.Width() <= 0 || t.Height() <= 0 || !IsAcceptableImageSize(t.Width(), t.Height())) return {};
@@ -35,29 +26,11 @@ QImage Stage(TEasyButon& t, TStage stage) {
     return image.isEmpty() ? QImage() : image.view().copy();
 }
 
-} // namespace
-
-int RunSheet(const QStringList& args) {
-    QStringList positional;
-    QString output;
-    int columns = 0, scale = 1;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (!arg.startsWith(QLatin1String("-")) || arg == QLatin1String("-")) {
-            positional << arg;
-            continue;
-        }
-        if (i + 1 >= args.size()) throw CliError(QStringLiteral("sheet: %1 needs a value").arg(arg));
-        const QString value = args[++i];
-        if (arg == QLatin1String("-o") || arg == QLatin1String("--output"))
-            output = value;
-        else if (arg == QLatin1String("--columns"))
-            columns = NumberOption(arg, value, 1, 50);
-        else if (arg == QLatin1String("--scale"))
-            scale = NumberOption(arg, value, 1, 4);
-        else
-            throw CliError(QStringLiteral("sheet: unknown option ") + arg);
-    }
+int RunSheet(const TArgs& args) {
+    const QStringList& positional = args.Positional;
+    const QString output = args.Value(QStringLiteral("--output"));
+    int columns = args.Number(QStringLiteral("--columns"), 1, 50, 0);
+    const int scale = args.Number(QStringLiteral("--scale"), 1, 4, 1);
     if (positional.size() != 1) throw CliError(QStringLiteral("sheet needs FILE"));
     if (output.isEmpty()) throw CliError(QStringLiteral("sheet needs -o OUT.png"));
     if (QFileInfo(output).suffix().toLower() != QLatin1String("png"))
@@ -156,6 +129,19 @@ int RunSheet(const QStringList& args) {
     if (!WriteFileSafely(output, png)) throw CliError(output + QStringLiteral(": can not write file"));
     std::printf("%s\n", QDir::toNativeSeparators(output).toLocal8Bit().constData());
     return 0;
+}
+
+} // namespace
+
+TCommandSpec SheetCommand() {
+    return {
+        "sheet",
+        "FILE -o OUT.png",
+        "every template's base and mouse-over button side by side",
+        {{"--output", "OUT.png", "the file written", "-o"},
+         {"--columns", "N", "templates in a row, 1 to 50 (default: as many as fit 1000 pixels, at most 6)"},
+         {"--scale", "N", "each button drawn N times its size, 1 to 4"}},
+        RunSheet};
 }
 
 } // namespace orvel::cli
