@@ -41,5 +41,8 @@ TCommandSpec ExportCommand();
 TCommandSpec PreviewCommand();
 TCommandSpec MenuCommand();
 TCommandSpec SheetCommand();
+TCommandSpec SaveTemplateCommand();
+TCommandSpec DeleteTemplateCommand();
+TCommandSpec TagCommand();
 
 } // namespace orvel::cli

@@ -10,8 +10,9 @@ namespace {
 
 std::vector<orvel::cli::TCommandSpec> Commands() {
     using namespace orvel::cli;
-    return {InfoCommand(),   ResaveCommand(),  ExtractCommand(), PictureCommand(), RenderCommand(),
-            ExportCommand(), PreviewCommand(), MenuCommand(),    SheetCommand()};
+    return {InfoCommand(),   ResaveCommand(),       ExtractCommand(),        PictureCommand(),
+            RenderCommand(), ExportCommand(),       PreviewCommand(),        MenuCommand(),
+            SheetCommand(),  SaveTemplateCommand(), DeleteTemplateCommand(), TagCommand()};
 }
 
 // Qt's own notes about the session (runtime folder, platform plugin) are not
