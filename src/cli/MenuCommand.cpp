@@ -139,33 +139,25 @@ std::vector<TMenuItem> ItemsFromOptions(const QString& captions, const QString& 
     return items;
 }
 
-int RunMenu(const TArgs& args) {
-    if (args.Has(QStringLiteral("--list"))) {
-        if (args.Given.size() > 1 || !args.Positional.isEmpty())
-            throw CliError(QStringLiteral("menu --list takes nothing else"));
-        return ListTemplates();
-    }
-    ApplyCodePage(args);
-
-    const QString command = QStringLiteral("menu");
-    const QStringList& positional = args.Positional;
+// The buttons' captions, links and targets from the options or the captions file.
+std::vector<TMenuItem> MenuItems(const TArgs& args) {
     // A null text is an option not given, an empty one an option given empty.
     const auto text = [&args](const char* name) { return args.Value(QLatin1String(name)); };
     const QString captions = text("--captions"), links = text("--links"), targets = text("--targets"),
-                  captionsFile = text("--captions-file"), collectionFile = text("--save-collection");
-    const bool truncateLinks = args.Has(QStringLiteral("--truncate-links"));
-    TCliExport options = ExportOptionsFrom(args);
-    if (positional.size() != 2) throw CliError(QStringLiteral("menu needs FILE and INDEX (or --list)"));
+                  captionsFile = text("--captions-file");
     if (captions.isNull() == captionsFile.isNull())
         throw CliError(QStringLiteral("menu needs --captions \"A|B|C\" or --captions-file FILE.csv"));
     if (!captionsFile.isNull() && (!links.isNull() || !targets.isNull()))
         throw CliError(QStringLiteral("menu: the captions file gives the links and targets"));
-    const std::vector<TMenuItem> items =
+    std::vector<TMenuItem> items =
         captionsFile.isNull() ? ItemsFromOptions(captions, links, targets) : ReadCaptionsFile(captionsFile);
     if (items.empty()) throw CliError(QStringLiteral("menu: no captions"));
     if (items.size() > 1000) throw CliError(QStringLiteral("menu: at most 1000 buttons"));
-    ResolveExportOptions(command, options);
-    // A link is kept whole or the user is told, before anything is written.
+    return items;
+}
+
+// A link is kept whole or the user is told, before anything is written.
+void CheckLinks(const std::vector<TMenuItem>& items, bool truncateLinks) {
     for (size_t k = 0; k < items.size(); ++k) {
         const int bytes = StoredLinkBytes(items[k].link);
         if (bytes <= kLinkFieldBytes) continue;
@@ -178,11 +170,10 @@ int RunMenu(const TArgs& args) {
         if (!truncateLinks) throw CliError(what + QStringLiteral(" (--truncate-links cuts it)"));
         std::fprintf(stderr, "orvel-cli: %s: it is cut\n", qPrintable(what));
     }
+}
 
-    CliMessages messages;
-    TPackage package;
-    TEasyButon& style = LoadTemplate(package, positional[0], positional[1], messages);
-    TPackage collection;
+// One button per item in the style of `style`, as "Apply to all" gives it.
+void AddMenuButtons(TPackage& collection, TEasyButon& style, const std::vector<TMenuItem>& items) {
     for (const TMenuItem& item : items) {
         TEasyButon element;
         element.SetTextPasive(item.caption);
@@ -191,12 +182,35 @@ int RunMenu(const TArgs& args) {
         element.SetTargetURL(item.target);
         collection.AddTemplate(ApplyButtonStyle(style, element, true));
     }
+}
+
+int RunMenu(const TArgs& args) {
+    if (args.Has(QStringLiteral("--list"))) {
+        if (args.Given.size() > 1 || !args.Positional.isEmpty())
+            throw CliError(QStringLiteral("menu --list takes nothing else"));
+        return ListTemplates();
+    }
+    ApplyCodePage(args);
+    const QString command = QStringLiteral("menu");
+    const QStringList& positional = args.Positional;
+    TCliExport options = ExportOptionsFrom(args);
+    if (positional.size() != 2) throw CliError(QStringLiteral("menu needs FILE and INDEX (or --list)"));
+    const std::vector<TMenuItem> items = MenuItems(args);
+    ResolveExportOptions(command, options);
+    CheckLinks(items, args.Has(QStringLiteral("--truncate-links")));
+
+    CliMessages messages;
+    TPackage package;
+    TEasyButon& style = LoadTemplate(package, positional[0], positional[1], messages);
+    TPackage collection;
+    AddMenuButtons(collection, style, items);
     std::vector<TEasyButon*> buttons;
     for (const auto& button : collection.TemplateList())
         buttons.push_back(button.get());
     const int result = WriteExport(command, buttons, true, options);
     // The menu's buttons kept for the designer ("Open buttons collection...").
-    if (!collectionFile.isEmpty()) {
+    if (const QString collectionFile = args.Value(QStringLiteral("--save-collection"));
+        !collectionFile.isEmpty()) {
         const QString saved = CollectionFileName(collectionFile);
         if (!SaveCollectionFile(collection, saved))
             throw CliError(QStringLiteral("menu: can not save the collection ") + saved);
