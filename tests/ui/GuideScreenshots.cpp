@@ -12,6 +12,7 @@
 #include "base/Fonts.h"
 #include "designer/FWizard.h"
 #include "designer/FrameText.h"
+#include "packages/PackageDialogCommands.h"
 #include "packages/PackageSaveForm.h"
 #include "shell/Configuration.h"
 
@@ -76,6 +77,7 @@ TEST(GuideScreenshots, MainWindowAndEveryDesignerPageInEnglishAndCzech) {
         }
         // The save template wizard's second page, with its note under the package name.
         TFormPAckageSave* save = PackageSaveWizard(main);
+        save->Offer = SaveTemplateOffer(main, QString(), true);
         save->show();
         save->PG->setCurrentIndex(1);
         Shoot(save, folder, QStringLiteral("save-template-2-%1").arg(lang));

@@ -23,6 +23,7 @@
 #include "export/FormWizardSave.h"
 #include "export/FrSaveDialog.h"
 #include "packages/PackageDescFrame.h"
+#include "packages/PackageDialogCommands.h"
 #include "packages/PackageSaveForm.h"
 #include "shell/Configuration.h"
 
@@ -260,7 +261,7 @@ void CheckLanguage(const QString& language, QStringList& report) {
     check.Window(&packageDialog);
     packageDialog.hide();
     TFormPAckageSave& saveWizard = *PackageSaveWizard(main);
-    saveWizard.FTemplate = &button;
+    saveWizard.Offer = SaveTemplateOffer(main, button.ButtonDesc(), true);
     saveWizard.show();
     check.Window(&saveWizard, QStringLiteral("page 1"));
     saveWizard.NextClick();
