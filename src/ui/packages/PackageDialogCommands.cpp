@@ -57,10 +57,10 @@ void ShowSavedPackage(TFormMain& main, const QString& name) {
     main.SetControls();
 }
 
-void ShowAlreadyExists(const QString& file, const char* rest) {
+// `rest` comes translated, so the text list sees each wording where it is used.
+void ShowAlreadyExists(const QString& file, const QString& rest) {
     Messages().showMessage(Translate(QStringLiteral("Can not create package file")),
-                           Translate(QStringLiteral("Package ")) + QFileInfo(file).fileName() +
-                               Translate(QString::fromLatin1(rest)),
+                           Translate(QStringLiteral("Package ")) + QFileInfo(file).fileName() + rest,
                            UserMessages::Icon::Error);
 }
 
@@ -159,7 +159,7 @@ void NewPackage(TFormMain& main, TFormPackageDesc& dialog) {
     if (file.isEmpty()) return;
     const TPackageCommandResult result = CreatePackage(file, DialogTexts(dialog));
     if (result.Error == TPackageCommandError::PackageExists) {
-        ShowAlreadyExists(file, " allready exist or file name not valid!");
+        ShowAlreadyExists(file, Translate(QStringLiteral(" allready exist or file name not valid!")));
         return;
     }
     if (!result.Ok()) {
@@ -220,7 +220,7 @@ void SavePackageAs(TFormMain& main, TFormPackageDesc& dialog) {
     if (result.Error == TPackageCommandError::PartialCopy && ConfirmPartialCopy(*package, file))
         result = SavePackageCopy(*package, file, true);
     if (result.Error == TPackageCommandError::PackageExists)
-        ShowAlreadyExists(file, " allready exist or file name is not valid!");
+        ShowAlreadyExists(file, Translate(QStringLiteral(" allready exist or file name is not valid!")));
     else if (result.Error == TPackageCommandError::WriteFailed)
         ShowCannotCreate(file);
     else if (result.Ok())
