@@ -103,8 +103,10 @@ public:
     // Animated and FrameNum >= 0, TmpFrameBMP stands in for the symbol picture.
     // ExplicitLockColor protects the background colour from the effects even
     // on an opaque button. LockColor is -1 again afterwards, errors included.
+    // At a Scale of 2 or 3 (see RenderScale.h) the target is Scale times as
+    // wide and high, (X, Y) at 1x, and the picture is the 1x one, finer.
     TButtonTransparency DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage Stage, int FrameNum = 0,
-                                 bool Animated = false, bool ExplicitLockColor = false) const;
+                                 bool Animated = false, bool ExplicitLockColor = false, int Scale = 1) const;
 
     // --- final images and animations (FinalImages.cpp) ---
     // The last animated previews built for each stage: complete GIF files in memory.
