@@ -2,6 +2,7 @@
 
 #include "base/Translation.h"
 #include "templates/LayerTypes.h"
+#include "templates/RenderScale.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,24 +41,36 @@ private:
     bool FAll = false;
 };
 
+// The image scales an export writes: 1, and 2 when asked.
+std::vector<int> ExportScales(const TExportRequest& request) {
+    return request.Image.Write2x ? std::vector<int>{1, 2} : std::vector<int>{1};
+}
+
+// Writes the stage's image at each scale; true when the 1x image was written
+// (a 2x image that fails is listed as failed all the same).
 bool WriteImage(TEasyButon& button, TStage stage, const TExportRequest& request, int k,
                 TExportOutcome& outcome) {
-    const QString stem = ImageStem(request, stage, k);
-    QString written;
-    bool ok = false;
-    try {
-        const TExportImageSettings& s = request.Image;
-        const TEdgeSettings edges = EffectiveEdges(s, request.What == wcImagesOnly ? nullptr : request.Layer);
-        ok = button.SaveFinalImage(stage, stem, s.Format, s.Quality, s.CompressLevel, s.GifColorsBit,
-                                   button.Transparent(), s.OptimizeOptions, written, edges);
-    } catch (...) {
-        ok = false;
+    bool first = false;
+    for (const int scale : ExportScales(request)) {
+        const QString stem = ImageStem(request, stage, k) + ScaledImageSuffix(scale);
+        QString written;
+        bool ok = false;
+        try {
+            const TExportImageSettings& s = request.Image;
+            const TEdgeSettings edges =
+                EffectiveEdges(s, request.What == wcImagesOnly ? nullptr : request.Layer);
+            ok = button.SaveFinalImage(stage, stem, s.Format, s.Quality, s.CompressLevel, s.GifColorsBit,
+                                       button.Transparent(), s.OptimizeOptions, written, edges, scale);
+        } catch (...) {
+            ok = false;
+        }
+        if (ok)
+            outcome.Written << written;
+        else
+            outcome.Failed << stem + GetPictureFileExt(request.Image.Format);
+        if (scale == 1) first = ok;
     }
-    if (ok)
-        outcome.Written << written;
-    else
-        outcome.Failed << stem + GetPictureFileExt(request.Image.Format);
-    return ok;
+    return first;
 }
 
 void WriteOutput(const TExportRequest& request, int count, const TURLAtributes& links,
@@ -121,7 +134,9 @@ QStringList PlannedExportFiles(const TExportRequest& request, int buttonCount) {
     QStringList files;
     const QString ext = GetPictureFileExt(request.Image.Format);
     for (int k = 1; k <= buttonCount; ++k)
-        files << ImageStem(request, stPasive, k) + ext << ImageStem(request, stActive, k) + ext;
+        for (TStage stage : {stPasive, stActive})
+            for (const int scale : ExportScales(request))
+                files << ImageStem(request, stage, k) + ScaledImageSuffix(scale) + ext;
     if (request.What != wcImagesOnly) files << OutputFile(request);
     return files;
 }
