@@ -100,6 +100,10 @@ bool TakeExportOption(const QString& command, const QStringList& args, int& i, T
         options.Request.Image.Edges.AnimatedWebp = true;
         return true;
     }
+    if (option == QLatin1String("--2x")) {
+        options.Request.Image.Write2x = true;
+        return true;
+    }
     static const QStringList withValue = {"--dir",   "--name",        "--format",   "--colors", "--quality",
                                           "--level", "--transparent", "--optimize", "--html",   "--html-name",
                                           "--attr",  "--js",          "--js-name",  "--alpha",  "--matte",     "--webp-quality"};

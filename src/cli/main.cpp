@@ -27,6 +27,7 @@ const Command kCommands[] = {
      "[--attr NAME=VALUE], --js classic|navbar [--js-name mainmenu], --force, --codepage; "
      "--format webp [--webp-quality 1..100 for lossy] [--animated-webp], --alpha off|palette|rgba (PNG with real "
      "alpha), --matte #RRGGBB|none|template (GIF and one-bit PNG edges; a menu takes its template's); "
+     "--2x (each image also at twice the size, NAME@2x.EXT, for high-density screens); "
      "export MENU.bcx --dir D writes a saved collection as a menu"},
     {"preview", orvel::cli::RunPreview,
      "preview FILE INDEX          a button in the browser as the main window previews it (into a private folder in "
