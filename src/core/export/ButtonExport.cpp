@@ -77,14 +77,25 @@ void WriteOutput(const TExportRequest& request, int count, const TURLAtributes& 
                  TExportOutcome& outcome) {
     const QString file = OutputFile(request);
     const bool script = request.What == wcJavascript;
-    const QString prefixTail = request.PictureName;
-    const bool ok =
-        request.Layer &&
-        ProcessHtmlTemplate(file, QStringLiteral("p_") + prefixTail, QStringLiteral("a_") + prefixTail,
-                            GetPictureFileExt(request.Image.Format), count, request.TemplateFile,
-                            &request.Layer->Attributes, script ? QString() : request.Layer->IncludeDir,
-                            script ? QString() : request.Layer->TargetSubdir, links,
-                            script ? request.ScriptName : QStringLiteral("m01_"));
+    bool ok = false;
+    if (request.Layer) {
+        TMenuPageRequest page = ConfiguredMenuPageRequest();
+        page.OutFile = file;
+        page.TemplateFile = request.TemplateFile;
+        page.PassivePrefix = QStringLiteral("p_") + request.PictureName;
+        page.ActivePrefix = QStringLiteral("a_") + request.PictureName;
+        page.Extension = GetPictureFileExt(request.Image.Format);
+        page.Count = count;
+        page.Has2x = request.Image.Write2x;
+        page.Attributes = &request.Layer->Attributes;
+        if (!script) {
+            page.IncludeDir = request.Layer->IncludeDir;
+            page.TargetSubdir = request.Layer->TargetSubdir;
+        }
+        page.Links = links;
+        page.MenuId = script ? request.ScriptName : QStringLiteral("m01_");
+        ok = ProcessHtmlTemplate(page);
+    }
     (ok ? outcome.Written : outcome.Failed) << file;
 }
 
