@@ -81,75 +81,6 @@ std::vector<int> CutLineIndexes(int sourceLength, int targetLength, int cut) {
 
 namespace {
 
-// Everything DrawMeAt reads of one stage.
-struct TStageView {
-    const Bitmap& material;
-    const Bitmap& picture;
-    TColor background;
-    int brightness, contrast;
-    bool blur;
-    TRecolorStyle recolor;
-    TColor color;
-    TPointI pictureMargin;
-    int pictureWidth, pictureHeight;
-    TColor pictureBackground;
-    bool pictureTransparent, pictureBlur;
-    TAlignment pictureAlign;
-    TAlignmentTop pictureTopAlign;
-    const TButtonFont& font;
-    TFontEfect effect;
-    QString caption;
-    TPointI textMargin;
-    TAlignment textAlign;
-    TAlignmentTop textTopAlign;
-    TCaptionSettings captionSettings;
-};
-
-// The record is packed and its fields sit unaligned: a conditional over two of
-// them yields a reference to one, which is undefined there. Each stage's value
-// is copied out instead.
-template <typename T>
-T Pick(bool active, T activeValue, T pasiveValue) {
-    return active ? activeValue : pasiveValue;
-}
-
-TPointI PickPoint(bool active, int32_t activeX, int32_t activeY, int32_t pasiveX, int32_t pasiveY) {
-    return active ? TPointI{activeX, activeY} : TPointI{pasiveX, pasiveY};
-}
-
-TStageView PickStage(const TEasyButon& t, TStage stage) {
-    const TSaveData& d = t.SaveData;
-    const bool a = stage == stActive;
-    return {
-        t.Material(stage),
-        t.Picture(stage),
-        ColorBits(ColorToRGB(Pick<TColor>(a, d.FBackgroundColorActive, d.FBackgroundColorPasive))),
-        Pick<int32_t>(a, d.FBrightnesActive, d.FBrightnesPasive),
-        Pick<int32_t>(a, d.FContrastActive, d.FContrastPasive),
-        Pick<uint8_t>(a, d.FBlurActive, d.FBlurPasive) != 0,
-        Pick<TRecolorStyle>(a, d.FRecolorStyleActive, d.FRecolorStylePasive),
-        Pick<TColor>(a, d.FColorActive, d.FColorPasive),
-        PickPoint(a, d.FPictureActiveMargin.X, d.FPictureActiveMargin.Y, d.FPicturePasiveMargin.X,
-                  d.FPicturePasiveMargin.Y),
-        Pick<int32_t>(a, d.FPictureActiveWidth, d.FPicturePasiveWidth),
-        Pick<int32_t>(a, d.FPictureActiveHeight, d.FPicturePasiveHeight),
-        ColorBits(ColorToRGB(Pick<TColor>(a, d.FPictureActiveBackgroundColor, d.FPicturePasiveBackgroundColor))),
-        Pick<uint8_t>(a, d.FPictureActiveTransparent, d.FPicturePasiveTransparent) != 0,
-        Pick<uint8_t>(a, d.FPictureActiveBlur, d.FPicturePasiveBlur) != 0,
-        Pick<TAlignment>(a, d.FPictureActiveLeftAlign, d.FPicturePasiveLeftAlign),
-        Pick<TAlignmentTop>(a, d.FPictureActiveTopAlign, d.FPicturePasiveTopAlign),
-        t.Font(stage),
-        Pick<TFontEfect>(a, d.FFontEfectActive, d.FFontEfectPasive),
-        t.Text(stage),
-        PickPoint(a, d.FTextActiveMargin.X, d.FTextActiveMargin.Y, d.FTextPasiveMargin.X, d.FTextPasiveMargin.Y),
-        Pick<TAlignment>(a, d.FTextActiveLeftAlign, d.FTextPasiveLeftAlign),
-        Pick<TAlignmentTop>(a, d.FTextActiveTopAlign, d.FTextPasiveTopAlign),
-        {a ? t.AllowFontSizeControlActive() : t.AllowFontSizeControlPasive(),
-         a ? t.FontWidthActive() : t.FontWidthPasive(), a ? t.FontHeightActive() : t.FontHeightPasive(),
-         a ? t.FontNonAntiAliasActive() : t.FontNonAntiAliasPasive()},
-    };
-}
-
 bool SamePixel(const uint8_t* p, TColor color) {
     return p[0] == GetBValue(color) && p[1] == GetGValue(color) && p[2] == GetRValue(color);
 }
@@ -203,11 +134,11 @@ void CopyResize(Bitmap& target, const Bitmap& material, int X, int Y, int W, int
 // the picture's own size. The frame's see-through pixels take the colour the
 // still picture shows there: the picture's transparent colour when it is left
 // out, otherwise the white the frames were composed on.
-Bitmap PictureSource(const TEasyButon& t, const TStageView& s, int FrameNum, bool Animated) {
-    if (!Animated || FrameNum < 0 || t.TmpFrameBMP == nullptr) return s.picture;
+Bitmap PictureSource(const TEasyButon& t, const Bitmap& picture, TColor seeThroughColor, int FrameNum,
+                     bool Animated) {
+    if (!Animated || FrameNum < 0 || t.TmpFrameBMP == nullptr) return picture;
     const Bitmap& frame = *t.TmpFrameBMP;
-    Bitmap source(s.picture.width(), s.picture.height(),
-                  s.pictureTransparent ? s.pictureBackground : clWhite);
+    Bitmap source(picture.width(), picture.height(), seeThroughColor);
     const std::vector<uint8_t>* seeThrough = t.TmpFrameSeeThrough;
     if (seeThrough && seeThrough->size() != size_t(frame.width()) * size_t(frame.height()))
         seeThrough = nullptr;
@@ -230,10 +161,14 @@ Bitmap PictureSource(const TEasyButon& t, const TStageView& s, int FrameNum, boo
 
 TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage Stage, int FrameNum,
                                          bool Animated, bool ExplicitLockColor) const {
-    const TStageView s = PickStage(*this, Stage);
-    const TButtonTransparency attributes{s.background, SaveData.FTransparent != 0};
+    const TStageSettings s = StageSettings(Stage);
+    const Bitmap& material = Material(Stage);
+    const Bitmap& picture = Picture(Stage);
+    const TColor background = ColorBits(ColorToRGB(s.Background));
+    const TColor pictureBackground = ColorBits(ColorToRGB(s.Picture.Background));
+    const TButtonTransparency attributes{background, SaveData.FTransparent != 0};
     const bool lock = SaveData.FTransparent != 0 || ExplicitLockColor;
-    if (lock) SetLockColor(s.background);
+    if (lock) SetLockColor(background);
 
     // However the drawing ends, the target gets what was drawn and the
     // effects stop protecting the background colour.
@@ -247,51 +182,53 @@ TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage
         }
     } finish{TargetBmp, surface};
 
-    if (s.material.isEmpty()) return attributes;
+    if (material.isEmpty()) return attributes;
     const int W = std::max(0, int(SaveData.FWidth)), H = std::max(0, int(SaveData.FHeight));
     const TRect button{X, Y, X + W, Y + H};
     const bool stretch = SaveData.FResizeStyle != rsCopy;
     if (stretch && X == 0 && Y == 0 && TargetBmp.width() == W && TargetBmp.height() == H && W > 0 && H > 0) {
         // The usual case: the stretched material covers the whole target, so
         // neither the target's old pixels nor the background fill would show.
-        surface = ResampleKeepingColor(s.material, W, H, s.background);
+        surface = ResampleKeepingColor(material, W, H, background);
     } else {
         surface = TargetBmp;
-        FillRect(surface, button, s.background);
+        FillRect(surface, button, background);
         if (W == 0 || H == 0 || surface.isEmpty()) return attributes;
         if (stretch)
-            Blit(surface, ResampleKeepingColor(s.material, W, H, s.background), X, Y);
+            Blit(surface, ResampleKeepingColor(material, W, H, background), X, Y);
         else
-            CopyResize(surface, s.material, X, Y, W, H, SaveData.FRightCopyPixels, SaveData.FTopCopyPixels);
+            CopyResize(surface, material, X, Y, W, H, SaveData.FRightCopyPixels, SaveData.FTopCopyPixels);
     }
 
     // Brightness and contrast, then greying and tinting as the style asks.
-    RecolorRect(surface, button, s.brightness, s.contrast, s.recolor == csRcolor,
-                s.recolor == csRcolor || s.recolor == csTonize, s.color);
-    if (s.blur) FilterRect(fkStrongBlur, surface, button);
+    RecolorRect(surface, button, s.Colors.Brightness, s.Colors.Contrast, s.Colors.Recolor == csRcolor,
+                s.Colors.Recolor == csRcolor || s.Colors.Recolor == csTonize, s.Colors.Color);
+    if (s.Colors.Blur) FilterRect(fkStrongBlur, surface, button);
 
-    const int PW = s.pictureWidth, PH = s.pictureHeight;
+    const int PW = s.Picture.Width, PH = s.Picture.Height;
     // A picture size no bitmap can take is not drawn (stored sizes are outside input).
-    if (!s.picture.isEmpty() && PW > 0 && PH > 0 && IsAcceptableImageSize(PW, PH)) {
-        const int px = AlignedLeft(s.pictureAlign, W, PW, s.pictureMargin.X);
-        const int py = AlignedTop(s.pictureTopAlign, H, PH, s.pictureMargin.Y);
-        const Bitmap scaled =
-            ResampleKeepingColor(PictureSource(*this, s, FrameNum, Animated), PW, PH, s.pictureBackground);
-        Blit(surface, scaled, px, py, s.pictureTransparent ? s.pictureBackground : -1);
-        if (s.pictureBlur) FilterRect(fkSoftBlur, surface, {px - 1, py - 1, px + PW + 1, py + PH + 1});
+    if (!picture.isEmpty() && PW > 0 && PH > 0 && IsAcceptableImageSize(PW, PH)) {
+        const int px = AlignedLeft(s.Picture.Align, W, PW, s.Picture.Margin.X);
+        const int py = AlignedTop(s.Picture.TopAlign, H, PH, s.Picture.Margin.Y);
+        const TColor seeThrough = s.Picture.Transparent ? pictureBackground : clWhite;
+        const Bitmap scaled = ResampleKeepingColor(
+            PictureSource(*this, picture, seeThrough, FrameNum, Animated), PW, PH, pictureBackground);
+        Blit(surface, scaled, px, py, s.Picture.Transparent ? pictureBackground : -1);
+        if (s.Picture.Blur) FilterRect(fkSoftBlur, surface, {px - 1, py - 1, px + PW + 1, py + PH + 1});
     }
 
-    const QStringList lines = SplitCaptionLines(s.caption);
+    const QStringList lines = SplitCaptionLines(Text(Stage));
     if (!lines.isEmpty()) {
         const int n = int(lines.size());
-        const int LH = CaptionTextHeight(s.font, QStringLiteral("H"), s.captionSettings);
+        const int LH = CaptionTextHeight(s.Caption.Font, QStringLiteral("H"), s.Caption.Size);
         for (int i = 0; i < n; ++i) {
-            const int TW = CaptionTextWidth(s.font, lines[i], s.captionSettings);
-            const int TH = CaptionTextHeight(s.font, lines[i], s.captionSettings);
-            const int x = AlignedLeft(s.textAlign, W, TW, s.textMargin.X);
-            const int y0 = AlignedTop(s.textTopAlign, H, TH * n, s.textMargin.Y);
-            if (lock) SetLockColor(s.background);
-            DrawCaptionText(lines[i], surface, s.font, x, y0 + i * LH, s.effect, s.captionSettings);
+            const int TW = CaptionTextWidth(s.Caption.Font, lines[i], s.Caption.Size);
+            const int TH = CaptionTextHeight(s.Caption.Font, lines[i], s.Caption.Size);
+            const int x = AlignedLeft(s.Caption.Align, W, TW, s.Caption.Margin.X);
+            const int y0 = AlignedTop(s.Caption.TopAlign, H, TH * n, s.Caption.Margin.Y);
+            if (lock) SetLockColor(background);
+            DrawCaptionText(lines[i], surface, s.Caption.Font, x, y0 + i * LH, s.Caption.Effect,
+                            s.Caption.Size);
         }
     }
     return attributes;

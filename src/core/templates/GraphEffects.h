@@ -76,14 +76,6 @@ void GradientFill(Bitmap& bitmap, TColor startColor, TColor endColor, TGradEffec
 void GradientFillRect(const TRect& rect, Bitmap& bitmap, TColor startColor, TGradEffecStyle style,
                       TColor endColor);
 
-// The per-stage caption settings of a template.
-struct TCaptionSettings {
-    bool SizeControl = false;
-    int FontWidth = 0;  // average character width in pixels; 0 keeps the face's proportions
-    int FontHeight = 0; // character cell height in pixels
-    bool NoSmoothing = false;
-};
-
 // The font a caption is drawn with: the stage font (points at 96 dpi), with
 // the cell size forced when size control is on and smoothing off on request.
 QFont SelectCaptionFont(const TButtonFont& font, const TCaptionSettings& settings);

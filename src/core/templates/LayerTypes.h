@@ -25,6 +25,41 @@ struct TButtonFont {
     bool operator==(const TButtonFont&) const = default;
 };
 
+// One stage's settings (base or mouse-over) as plain values, read and written
+// as a whole through TEasyButon::StageSettings / SetStageSettings. The
+// materials, pictures and captions stay with the template: the caption's
+// stored form is rewritten by every write, so it has its own Text / SetText.
+struct TStageSettings {
+    TColor Background; // the material's see-through colour
+    struct TColors {
+        TRecolorStyle Recolor;
+        TColor Color;
+        int32_t Brightness, Contrast;
+        bool Blur;
+        bool operator==(const TColors&) const = default;
+    } Colors;
+    struct TCaption {
+        TButtonFont Font;
+        TFontEfect Effect;
+        TPointI Margin;
+        TAlignment Align;
+        TAlignmentTop TopAlign;
+        TCaptionSettings Size;
+        bool operator==(const TCaption&) const = default;
+    } Caption;
+    struct TPicture {
+        TColor Background; // the symbol's see-through colour
+        int32_t Width, Height;
+        bool Transparent, Blur;
+        TPointI Margin;
+        TAlignment Align;
+        TAlignmentTop TopAlign;
+        bool Animate, Loop;
+        bool operator==(const TPicture&) const = default;
+    } Picture;
+    bool operator==(const TStageSettings&) const = default;
+};
+
 // What a rendered stage tells its viewers: the colour that shows as
 // transparent (the stage's background, not a corner pixel) and whether it does.
 struct TButtonTransparency {
@@ -82,6 +117,10 @@ public:
     QByteArray& PictureFrames(TStage stage) {
         return stage == stActive ? PictureFramesActive : PictureFramesPasive;
     }
+    // Every setting of one stage; writing leaves the other stage untouched and
+    // keeps a stored flag byte whose meaning does not change.
+    TStageSettings StageSettings(TStage stage) const;
+    void SetStageSettings(TStage stage, const TStageSettings& settings);
 
     // --- byte form ---
     // Builds this template's blob; in the marked form when AntiHAckerFormat.
