@@ -183,7 +183,6 @@ public:
     // A file holding exactly one marked blob. The results report success.
     virtual bool LoadFromFile(const QString& fileName);
     virtual bool SaveToFile(const QString& fileName);
-    virtual bool LoadFromPackage(const QString& buttonName);
 
     // --- properties that read and write one field ---
 #define ORVEL_FIELD(Type, Name, Field)                                                                  \
