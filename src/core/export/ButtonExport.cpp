@@ -44,15 +44,10 @@ bool WriteImage(TEasyButon& button, TStage stage, const TExportRequest& request,
                 TExportOutcome& outcome) {
     const QString stem = ImageStem(request, stage, k);
     QString written;
-    bool ok = false;
-    try {
-        const TExportImageSettings& s = request.Image;
-        const TEdgeSettings edges = EffectiveEdges(s, request.What == wcImagesOnly ? nullptr : request.Layer);
-        ok = button.SaveFinalImage(stage, stem, s.Format, s.Quality, s.CompressLevel, s.GifColorsBit,
-                                   button.Transparent(), s.OptimizeOptions, written, edges);
-    } catch (...) {
-        ok = false;
-    }
+    const TExportImageSettings& s = request.Image;
+    const TEdgeSettings edges = EffectiveEdges(s, request.What == wcImagesOnly ? nullptr : request.Layer);
+    const bool ok = button.SaveFinalImage(stage, stem, s.Format, s.Quality, s.CompressLevel, s.GifColorsBit,
+                                          button.Transparent(), s.OptimizeOptions, written, edges);
     if (ok)
         outcome.Written << written;
     else
