@@ -168,18 +168,14 @@ TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage
     const TColor pictureBackground = ColorBits(ColorToRGB(s.Picture.Background));
     const TButtonTransparency attributes{background, SaveData.FTransparent != 0};
     const bool lock = SaveData.FTransparent != 0 || ExplicitLockColor;
-    if (lock) SetLockColor(background);
+    const int32_t lockColor = lock ? int32_t(background) : -1;
 
-    // However the drawing ends, the target gets what was drawn and the
-    // effects stop protecting the background colour.
+    // However the drawing ends, the target gets what was drawn.
     Bitmap surface;
     struct Finish {
         Bitmap& target;
         Bitmap& surface;
-        ~Finish() {
-            SetLockColor(-1);
-            target = std::move(surface);
-        }
+        ~Finish() { target = std::move(surface); }
     } finish{TargetBmp, surface};
 
     if (material.isEmpty()) return attributes;
@@ -202,8 +198,8 @@ TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage
 
     // Brightness and contrast, then greying and tinting as the style asks.
     RecolorRect(surface, button, s.Colors.Brightness, s.Colors.Contrast, s.Colors.Recolor == csRcolor,
-                s.Colors.Recolor == csRcolor || s.Colors.Recolor == csTonize, s.Colors.Color);
-    if (s.Colors.Blur) FilterRect(fkStrongBlur, surface, button);
+                s.Colors.Recolor == csRcolor || s.Colors.Recolor == csTonize, s.Colors.Color, lockColor);
+    if (s.Colors.Blur) FilterRect(fkStrongBlur, surface, button, lockColor);
 
     const int PW = s.Picture.Width, PH = s.Picture.Height;
     // A picture size no bitmap can take is not drawn (stored sizes are outside input).
@@ -214,7 +210,8 @@ TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage
         const Bitmap scaled = ResampleKeepingColor(
             PictureSource(*this, picture, seeThrough, FrameNum, Animated), PW, PH, pictureBackground);
         Blit(surface, scaled, px, py, s.Picture.Transparent ? pictureBackground : -1);
-        if (s.Picture.Blur) FilterRect(fkSoftBlur, surface, {px - 1, py - 1, px + PW + 1, py + PH + 1});
+        if (s.Picture.Blur)
+            FilterRect(fkSoftBlur, surface, {px - 1, py - 1, px + PW + 1, py + PH + 1}, lockColor);
     }
 
     const QStringList lines = SplitCaptionLines(Text(Stage));
@@ -226,9 +223,8 @@ TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage
             const int TH = CaptionTextHeight(s.Caption.Font, lines[i], s.Caption.Size);
             const int x = AlignedLeft(s.Caption.Align, W, TW, s.Caption.Margin.X);
             const int y0 = AlignedTop(s.Caption.TopAlign, H, TH * n, s.Caption.Margin.Y);
-            if (lock) SetLockColor(background);
             DrawCaptionText(lines[i], surface, s.Caption.Font, x, y0 + i * LH, s.Caption.Effect,
-                            s.Caption.Size);
+                            s.Caption.Size, lockColor);
         }
     }
     return attributes;

@@ -178,7 +178,7 @@ QImage TextMask(const QRect& area, const QFont& font, const QString& text, int f
 }
 
 void ShadowEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y,
-                  const QRect& ink, int kind) {
+                  const QRect& ink, int kind, int32_t lockColor) {
     const int d = CaptionShadowDistance();
     // The mask covers only the area the shadow may darken: the ink pushed by
     // d + 1 up to 2d. For a line within its cell that is (X + d, Y + d) to
@@ -199,7 +199,8 @@ void ShadowEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor
     }
     FilterRect(fkSoftBlur, bitmap,
                {X + area.left() - 1, Y + area.top() - 1, X + area.left() + area.width() + 1,
-                Y + area.top() + area.height() + 1});
+                Y + area.top() + area.height() + 1},
+               lockColor);
     DrawText(bitmap, font, color, X, Y, text);
 }
 
@@ -210,15 +211,15 @@ TRect AroundInk(const QRect& ink, int X, int Y, int grow) {
 }
 
 void BorderEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y,
-                  const QRect& ink, int kind) {
+                  const QRect& ink, int kind, int32_t lockColor) {
     const TRect e = AroundInk(ink, X, Y, 1);
-    const TColor border = AverageColor(bitmap, e, kind);
+    const TColor border = AverageColor(bitmap, e, kind, lockColor);
     DrawText(bitmap, font, border, X - 1, Y, text);
     DrawText(bitmap, font, border, X - 1, Y - 1, text);
     DrawText(bitmap, font, border, X + 1, Y, text);
     DrawText(bitmap, font, border, X + 1, Y - 1, text);
-    FilterRect(fkStrongBlur, bitmap, e);
-    FilterRect(fkStrongBlur, bitmap, e);
+    FilterRect(fkStrongBlur, bitmap, e, lockColor);
+    FilterRect(fkStrongBlur, bitmap, e, lockColor);
     DrawText(bitmap, font, color, X, Y, text);
 }
 
@@ -278,7 +279,7 @@ int CaptionShadowDistance() {
 }
 
 void DrawCaptionText(const QString& text, Bitmap& bitmap, const TButtonFont& font, int X, int Y,
-                     TFontEfect effect, const TCaptionSettings& settings) {
+                     TFontEfect effect, const TCaptionSettings& settings, int32_t lockColor) {
     // An empty line has nothing for an effect to act on; drawing it would only
     // leave a stray blurred patch.
     if (effect > feGradientVerticalSwap || text.isEmpty() || bitmap.isEmpty()) return;
@@ -292,19 +293,19 @@ void DrawCaptionText(const QString& text, Bitmap& bitmap, const TButtonFont& fon
         break;
     case feBlur:
         DrawText(bitmap, q, color, X, Y, text);
-        FilterRect(fkSoftBlur, bitmap, AroundInk(InkRect(q, text, TW, TH), X, Y, 1));
+        FilterRect(fkSoftBlur, bitmap, AroundInk(InkRect(q, text, TW, TH), X, Y, 1), lockColor);
         break;
     case feLightShadow:
-        ShadowEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 0);
+        ShadowEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 0, lockColor);
         break;
     case feDarkShadow:
-        ShadowEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 1);
+        ShadowEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 1, lockColor);
         break;
     case feLightBorder:
-        BorderEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 1);
+        BorderEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 1, lockColor);
         break;
     case feDarkBorder:
-        BorderEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 2);
+        BorderEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 2, lockColor);
         break;
     default:
         GradientEffect(text, bitmap, q, color, X, Y, TW, TH, InkRect(q, text, TW, TH), effect);

@@ -141,7 +141,7 @@ public:
     // has sized so; it becomes empty when the stage has no material. With
     // Animated and FrameNum >= 0, TmpFrameBMP stands in for the symbol picture.
     // ExplicitLockColor protects the background colour from the effects even
-    // on an opaque button. LockColor is -1 again afterwards, errors included.
+    // on an opaque button.
     TButtonTransparency DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage Stage, int FrameNum = 0,
                                  bool Animated = false, bool ExplicitLockColor = false) const;
 
