@@ -441,77 +441,73 @@ bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, c
                          const QString& Extension, int Count, const QString& TemplateFile,
                          const TInspectorItemList* Attributes, const QString& IncludeDir,
                          const QString& TargetSubdir, const TURLAtributes& Links, QString MenuId) {
-    try {
-        if (!MenuId.endsWith(QLatin1Char('_'))) MenuId += QLatin1Char('_');
-        const bool script = OutFile.endsWith(QLatin1String(".js"), Qt::CaseInsensitive);
+    if (!MenuId.endsWith(QLatin1Char('_'))) MenuId += QLatin1Char('_');
+    const bool script = OutFile.endsWith(QLatin1String(".js"), Qt::CaseInsensitive);
 
-        QStringList lines;
-        if (!ReadTemplateLines(TemplateFile, lines)) return false;
+    QStringList lines;
+    if (!ReadTemplateLines(TemplateFile, lines)) return false;
 
-        // Attribute values first, copy blocks included, so every copy gets the same values.
-        if (Attributes) FillAttributes(lines, *Attributes, script);
+    // Attribute values first, copy blocks included, so every copy gets the same values.
+    if (Attributes) FillAttributes(lines, *Attributes, script);
 
-        const TPageTags tags = PageTags(OutFile);
-        const bool utf8 = !script && DeclaresUtf8(lines.join(QLatin1Char('\n')));
-        QStringList output;
-        for (qsizetype j = 0; j < lines.size();) {
-            if (!tags.creditShown && lines[j].contains(kProductAddress, Qt::CaseInsensitive)) {
-                ++j;
-                continue;
-            }
-            const QString line = FillPageTags(lines[j], tags);
-            if (!HoldsCopyTag(line)) {
-                output << line;
-                ++j;
-                continue;
-            }
-            if (!line.contains(kStartCopy)) {
-                ++j;
-                continue;
-            }
-
-            QString block;
-            qsizetype k = j + 1;
-            while (k < lines.size() && !lines[k].contains(kStopCopy))
-                block += lines[k++] + kCrLf;
-            if (k < lines.size()) {
-                j = k + 1;
-                if (block.endsWith(kCrLf)) block.chop(kCrLf.size());
-            } else {
-                j = j + 1;
-            }
-
-            int copyNumber = 1, passive = 1, active = 1, unique = 1;
-            for (int i = 1; i <= Count; ++i) {
-                const TUrlAtribute* link = size_t(i - 1) < Links.size() ? &Links[size_t(i - 1)] : nullptr;
-                QString copy = SetLinkAttributes(block, link);
-                copy.replace(kCurrentPage, LinksToPage(link, tags.fileName)
-                                               ? QStringLiteral("aria-current=\"page\"")
-                                               : QString());
-                copy.replace(kButtonCaption, link ? EscapeCaption(link->Caption, script) : QString(),
-                             Qt::CaseInsensitive);
-                copy.replace(kShareSeq, QString::number(copyNumber++), Qt::CaseInsensitive);
-                copy.replace(kPasiveShareName, PassivePrefix + QString::number(passive++) + Extension,
-                             Qt::CaseInsensitive);
-                copy.replace(kActiveShareName, ActivePrefix + QString::number(active++) + Extension,
-                             Qt::CaseInsensitive);
-                for (qsizetype at; (at = copy.indexOf(kUniqueSeq)) >= 0;)
-                    copy.replace(at, kUniqueSeq.size(), QString::number(unique++));
-                // A copy stays one entry: its own empty lines are kept, an empty copy adds nothing.
-                if (!copy.isEmpty()) output << copy;
-                if (unique >= Count) break;
-            }
+    const TPageTags tags = PageTags(OutFile);
+    const bool utf8 = !script && DeclaresUtf8(lines.join(QLatin1Char('\n')));
+    QStringList output;
+    for (qsizetype j = 0; j < lines.size();) {
+        if (!tags.creditShown && lines[j].contains(kProductAddress, Qt::CaseInsensitive)) {
+            ++j;
+            continue;
+        }
+        const QString line = FillPageTags(lines[j], tags);
+        if (!HoldsCopyTag(line)) {
+            output << line;
+            ++j;
+            continue;
+        }
+        if (!line.contains(kStartCopy)) {
+            ++j;
+            continue;
         }
 
-        QString text = output.isEmpty() ? QString() : output.join(kCrLf) + kCrLf;
-        text.replace(kMenuId, MenuId, Qt::CaseInsensitive);
-        if (!WriteOutput(OutFile, EncodeOutputText(text, script, utf8))) return false;
+        QString block;
+        qsizetype k = j + 1;
+        while (k < lines.size() && !lines[k].contains(kStopCopy))
+            block += lines[k++] + kCrLf;
+        if (k < lines.size()) {
+            j = k + 1;
+            if (block.endsWith(kCrLf)) block.chop(kCrLf.size());
+        } else {
+            j = j + 1;
+        }
 
-        CopySupportFiles(OutFile, IncludeDir, TargetSubdir);
-        return true;
-    } catch (...) {
-        return false;
+        int copyNumber = 1, passive = 1, active = 1, unique = 1;
+        for (int i = 1; i <= Count; ++i) {
+            const TUrlAtribute* link = size_t(i - 1) < Links.size() ? &Links[size_t(i - 1)] : nullptr;
+            QString copy = SetLinkAttributes(block, link);
+            copy.replace(kCurrentPage, LinksToPage(link, tags.fileName)
+                                           ? QStringLiteral("aria-current=\"page\"")
+                                           : QString());
+            copy.replace(kButtonCaption, link ? EscapeCaption(link->Caption, script) : QString(),
+                         Qt::CaseInsensitive);
+            copy.replace(kShareSeq, QString::number(copyNumber++), Qt::CaseInsensitive);
+            copy.replace(kPasiveShareName, PassivePrefix + QString::number(passive++) + Extension,
+                         Qt::CaseInsensitive);
+            copy.replace(kActiveShareName, ActivePrefix + QString::number(active++) + Extension,
+                         Qt::CaseInsensitive);
+            for (qsizetype at; (at = copy.indexOf(kUniqueSeq)) >= 0;)
+                copy.replace(at, kUniqueSeq.size(), QString::number(unique++));
+            // A copy stays one entry: its own empty lines are kept, an empty copy adds nothing.
+            if (!copy.isEmpty()) output << copy;
+            if (unique >= Count) break;
+        }
     }
+
+    QString text = output.isEmpty() ? QString() : output.join(kCrLf) + kCrLf;
+    text.replace(kMenuId, MenuId, Qt::CaseInsensitive);
+    if (!WriteOutput(OutFile, EncodeOutputText(text, script, utf8))) return false;
+
+    CopySupportFiles(OutFile, IncludeDir, TargetSubdir);
+    return true;
 }
 
 } // namespace orvel
