@@ -364,7 +364,7 @@ void TFWizard::PictureParametersChanged(QWidget* frame) {
                  picture->Loop()};
     t.SetStageSettings(stage, s);
     if (picture->Picture().isEmpty()) t.ClearGIFPicture(stage);
-    (stage == stPasive ? NedRepaintPasiveStage : NedRepaintActiveStage) = true;
+    NeedsRepaint(stage) = true;
     SetPreviewStage(stage);
     SetControls();
     RunTimerDrawPreview();
@@ -455,7 +455,7 @@ void TFWizard::DrawPreview(bool FullRepaint) {
     const int top = PanelFinalPreview->height() / 2 - h / 2 + 20;
     IMPreview->setGeometry(left, top, w, h);
     const bool animated = t.StageSettings(stage).Picture.Animate;
-    bool& marked = stage == stPasive ? NedRepaintPasiveStage : NedRepaintActiveStage;
+    bool& marked = NeedsRepaint(stage);
     if (animated) {
         if (FullRepaint || marked || FPreviewGif[stage].isEmpty()) {
             t.PrepareAnimatedPreview(stage);

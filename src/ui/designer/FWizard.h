@@ -269,6 +269,9 @@ private:
     TFRColor* ColorFrame(TStage stage) const;
     TFRPicture* PictureFrame(TStage stage) const;
     TFRBaseBitmap* MaterialFrame(TStage stage) const;
+    bool& NeedsRepaint(TStage stage) {
+        return stage == stActive ? NedRepaintActiveStage : NedRepaintPasiveStage;
+    }
     // The copy buttons: one stage's settings onto the other's.
     void CopyText(TStage from, TStage to);
     void CopyPicture(TStage from, TStage to);

@@ -163,7 +163,7 @@ void TFWizard::AdvancedFontClick(TStage stage) {
 void TFWizard::PictureLoaded(TFRPicture* frame) {
     THistoryStep asOneStep(*this, QStringLiteral("picture"));
     const TStage stage = frame == FRPictureActive ? stActive : stPasive;
-    (stage == stPasive ? NedRepaintPasiveStage : NedRepaintActiveStage) = true;
+    NeedsRepaint(stage) = true;
     FTemplateButton->StoreGIFFileToStream(frame->LoadedFile, stage);
     PictureParametersChanged(frame);
 }
@@ -189,7 +189,7 @@ void TFWizard::CopyPicture(TStage from, TStage to) {
     // A still picture keeps the other stage's animation.
     if (!FTemplateButton->PictureFrames(from).isEmpty()) {
         CopyAnimation(*FTemplateButton, from, to);
-        (to == stActive ? NedRepaintActiveStage : NedRepaintPasiveStage) = true;
+        NeedsRepaint(to) = true;
         PictureParametersChanged(target);
     }
 }
