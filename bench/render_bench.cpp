@@ -78,9 +78,7 @@ void BM_Tint(benchmark::State& s) {
     PerMegapixel(s, [](Bitmap& b) { TintRect(b, RGB(255, 200, 120), BitmapRect(b)); });
 }
 void BM_TintLocked(benchmark::State& s) {
-    SetLockColor(clWhite);
-    PerMegapixel(s, [](Bitmap& b) { TintRect(b, RGB(255, 200, 120), BitmapRect(b)); });
-    SetLockColor(-1);
+    PerMegapixel(s, [](Bitmap& b) { TintRect(b, RGB(255, 200, 120), BitmapRect(b), clWhite); });
 }
 void BM_ReplaceColor(benchmark::State& s) {
     PerMegapixel(s, [](Bitmap& b) { ReplaceColor(b, clWhite, clNearWhite); });

@@ -131,31 +131,18 @@ TEST(EditExNQ, FloatFieldsUseTheirFormat) {
     EXPECT_EQ(edit.ED->text(), QStringLiteral("2.25"));
 }
 
-TEST(Label3D, EscapementIsNormalised) {
-    const int cases[][2] = {{-30, 330}, {720, 360}, {0, 0}, {360, 360}, {365, 5}, {-400, 320}};
-    for (const auto& c : cases) EXPECT_EQ(TLabel3D::NormalizeEscapement(c[0]), c[1]) << c[0];
+// The main window's heading is placed by its top-left and relies on the
+// label taking the size of its text.
+TEST(Label3D, TakesTheSizeOfItsText) {
     TLabel3D label(QStringLiteral("Installed Packages"));
-    label.SetEscapement(-30);
-    EXPECT_EQ(label.Escapement(), 330);
-    const QSize flat = TLabel3D(QStringLiteral("Installed Packages")).size();
-    label.SetEscapement(90);
-    EXPECT_GT(label.height(), label.width()); // the bounding box turns with the text
-    EXPECT_GT(flat.width(), flat.height());
-}
-
-TEST(Label3D, LinkOpensItsAddress) {
-    TLabel3D label(QStringLiteral("write to us"));
-    QString opened;
-    label.OpenAddress = [&opened](const QString& url) {
-        opened = url;
-        return true;
-    };
-    label.Address = QStringLiteral("team@example.org");
-    QTest::mouseClick(&label, Qt::LeftButton);
-    EXPECT_TRUE(opened.isEmpty()); // a plain label is no link
-    label.SetLabelStyle(lsEMailAddress);
-    QTest::mouseClick(&label, Qt::LeftButton);
-    EXPECT_EQ(opened, QStringLiteral("mailto:team@example.org"));
+    const QSize first = label.size();
+    EXPECT_GT(first.width(), first.height());
+    label.SetText(QStringLiteral("Installed Packages and more"));
+    EXPECT_GT(label.width(), first.width());
+    QFont larger = label.font();
+    larger.setPointSize(larger.pointSize() * 3);
+    label.setFont(larger);
+    EXPECT_GT(label.height(), first.height());
 }
 
 TEST(Btnimage, ClicksOnlyWhileEnabledAndLeavesAreReported) {

@@ -54,16 +54,11 @@ bool WriteImage(TEasyButon& button, TStage stage, const TExportRequest& request,
     for (const int scale : ExportScales(request)) {
         const QString stem = ImageStem(request, stage, k) + ScaledImageSuffix(scale);
         QString written;
-        bool ok = false;
-        try {
-            const TExportImageSettings& s = request.Image;
-            const TEdgeSettings edges =
-                EffectiveEdges(s, request.What == wcImagesOnly ? nullptr : request.Layer);
-            ok = button.SaveFinalImage(stage, stem, s.Format, s.Quality, s.CompressLevel, s.GifColorsBit,
-                                       button.Transparent(), s.OptimizeOptions, written, edges, scale);
-        } catch (...) {
-            ok = false;
-        }
+        const TExportImageSettings& s = request.Image;
+        const TEdgeSettings edges = EffectiveEdges(s, request.What == wcImagesOnly ? nullptr : request.Layer);
+        const bool ok =
+            button.SaveFinalImage(stage, stem, s.Format, s.Quality, s.CompressLevel, s.GifColorsBit,
+                                  button.Transparent(), s.OptimizeOptions, written, edges, scale);
         if (ok)
             outcome.Written << written;
         else

@@ -129,46 +129,6 @@ bool TInspectoredItems::RunEditDialog() {
     return accepted;
 }
 
-void TInspectoredItems::CopyFrom(const TInspectoredItems& s) {
-    Name = s.Name;
-    CodeName = s.CodeName;
-    Enabled = s.Enabled;
-    Visible = s.Visible;
-    CanBeNull = s.CanBeNull;
-    IsNull = s.IsNull;
-    AllowManualEdit = s.AllowManualEdit;
-    InterfaceAccesType = s.InterfaceAccesType;
-    ColorColName = s.ColorColName;
-    ColorColValue = s.ColorColValue;
-    FontName = s.FontName;
-    FontSize = s.FontSize;
-    FontStyles = s.FontStyles;
-    FontColorName = s.FontColorName;
-    FontColorValue = s.FontColorValue;
-    FontColorNameIgnored = s.FontColorNameIgnored;
-    FontCharSet = s.FontCharSet;
-    ButtonAVisible = s.ButtonAVisible;
-    ButtonBVisible = s.ButtonBVisible;
-    HintButtonA = s.HintButtonA;
-    HintButtonB = s.HintButtonB;
-    TagA = s.TagA;
-    TagB = s.TagB;
-    TagC = s.TagC;
-    DocValueType = s.DocValueType;
-    DocFileName = s.DocFileName;
-    FilterLevel = s.FilterLevel;
-    HighlightIfSelected = s.HighlightIfSelected;
-    GetValueToJScriptAsIndexOfValue = s.GetValueToJScriptAsIndexOfValue;
-    HasSuppressor = s.HasSuppressor;
-    Hint = s.Hint;
-    DisablingItems = s.DisablingItems;
-    OriginalHeight = s.OriginalHeight;
-}
-
-void TInspectoredItems::UpdateNow() {
-    UpdateGrid();
-}
-
 TItemEditStyle TInspectoredItems::EditStyle() const {
     return OnRunDialog ? esEllipsis : esSimple;
 }
@@ -222,10 +182,6 @@ bool TInspectoredItems::SilentMode() const {
 }
 
 // --- TItemNumber ---
-
-TItemNumber::TItemNumber() {
-    InterfaceAccesType = tiaDirect;
-}
 
 QString TItemNumber::ValueAsString() const {
     return IsNull ? QString() : FormatGeneralNumber(Value, UserDecimalSeparator());
@@ -306,22 +262,6 @@ void TItemNumber::SetNewValue(const QString& value) {
     TInspectoredItems::SetNewValue(value);
 }
 
-void TItemNumber::CopyFrom(const TInspectoredItems& source) {
-    TInspectoredItems::CopyFrom(source);
-    if (const auto* s = dynamic_cast<const TItemNumber*>(&source)) {
-        Value = s->Value;
-        UnitStr = s->UnitStr;
-        Increment = s->Increment;
-        OnlyInteger = s->OnlyInteger;
-        MaxDesetinychMist = s->MaxDesetinychMist;
-        ShowErrorMessageOnOutOfLimits = s->ShowErrorMessageOnOutOfLimits;
-        AllowSeeker = s->AllowSeeker;
-        MinValue = s->MinValue;
-        MaxValue = s->MaxValue;
-        FUnitTyped = s->FUnitTyped;
-    }
-}
-
 QString TItemNumber::DocTextValues() const {
     if (!HasLimits()) return QStringLiteral("Number");
     return QStringLiteral("Number from ") + FormatGeneralNumber(MinValue, UserDecimalSeparator()) +
@@ -350,10 +290,6 @@ bool TItemNumber::SeekDown() {
 }
 
 // --- TItemRGBColor ---
-
-TItemRGBColor::TItemRGBColor() {
-    InterfaceAccesType = tiaEditorDirect;
-}
 
 QString TItemRGBColor::ValueAsString() const {
     return IsNull || Value == -1 ? QString() : QString::number(Value);
@@ -417,11 +353,6 @@ bool TItemRGBColor::RunEditDialog() {
     return true;
 }
 
-void TItemRGBColor::CopyFrom(const TInspectoredItems& source) {
-    TInspectoredItems::CopyFrom(source);
-    if (const auto* s = dynamic_cast<const TItemRGBColor*>(&source)) Value = s->Value;
-}
-
 TItemEditStyle TItemRGBColor::EditStyle() const {
     return esEllipsis;
 }
@@ -429,7 +360,6 @@ TItemEditStyle TItemRGBColor::EditStyle() const {
 // --- TItemStringList ---
 
 TItemStringList::TItemStringList() {
-    InterfaceAccesType = tiaDirect;
     AllowManualEdit = false;
 }
 
@@ -498,17 +428,6 @@ void TItemStringList::PickEntry(const QString& entry) {
     SetNewValue(*answer);
 }
 
-void TItemStringList::CopyFrom(const TInspectoredItems& source) {
-    TInspectoredItems::CopyFrom(source);
-    if (const auto* s = dynamic_cast<const TItemStringList*>(&source)) {
-        Value = s->Value;
-        SL = s->SL;
-        CustomText = s->CustomText;
-        TrimValue = s->TrimValue;
-        FLastPicked = s->FLastPicked;
-    }
-}
-
 QString TItemStringList::DocTextValues() const {
     QStringList entries = SL;
     entries.removeAll(CustomText);
@@ -557,21 +476,7 @@ void TItemString::SetNewValue(const QString& value) {
     TInspectoredItems::SetNewValue(value);
 }
 
-void TItemString::CopyFrom(const TInspectoredItems& source) {
-    TInspectoredItems::CopyFrom(source);
-    if (const auto* s = dynamic_cast<const TItemString*>(&source)) {
-        ValidChars = s->ValidChars;
-        TrimValue = s->TrimValue;
-        AllowMarkup = s->AllowMarkup;
-        FValue = s->FValue;
-    }
-}
-
 // --- TItemFile ---
-
-TItemFile::TItemFile() {
-    InterfaceAccesType = tiaEditor;
-}
 
 bool TItemFile::RunEditDialog() {
     if (OnRunDialog) return TInspectoredItems::RunEditDialog();
@@ -582,28 +487,14 @@ bool TItemFile::RunEditDialog() {
     return true;
 }
 
-void TItemFile::CopyFrom(const TInspectoredItems& source) {
-    TItemString::CopyFrom(source);
-    if (const auto* s = dynamic_cast<const TItemFile*>(&source)) {
-        AlternativeFileName = s->AlternativeFileName;
-        HasAlternativeFileName = s->HasAlternativeFileName;
-        OnlyBrowse = s->OnlyBrowse;
-        FileFilter = s->FileFilter;
-    }
-}
-
 TItemEditStyle TItemFile::EditStyle() const {
     return esEllipsis;
 }
 
 // --- TItemImage ---
 
-QString TItemImage::Value() const {
-    return ConvertAfterRead ? ConvertAfterRead(FValue) : FValue;
-}
-
 void TItemImage::SetValue(const QString& value) {
-    FValue = ConvertBeforeStore ? ConvertBeforeStore(value) : value;
+    FValue = value;
     RefreshPreview();
 }
 
@@ -622,10 +513,6 @@ void TItemImage::RefreshPreview() {
 }
 
 // --- TItemHeader ---
-
-TItemHeader::TItemHeader() {
-    InterfaceAccesType = tiaDirect;
-}
 
 // --- documents ---
 

@@ -22,7 +22,6 @@ namespace orvel {
 class TInspectoredItems;
 class TItemFile;
 
-enum TInterfaceAccesType { tiaCombo, tiaDirect, tiaEditor, tiaEditorDirect };
 // Kinds AddCItems can make; tiDate and tiFont make nothing.
 enum TItemType { tiNumber, tiDate, tiValueList, tiRgbColor, tiFont, tiString };
 // How the grid edits a row's value.
@@ -82,7 +81,6 @@ public:
     bool CanBeNull = false;
     bool IsNull = false;
     bool AllowManualEdit = true;
-    TInterfaceAccesType InterfaceAccesType = tiaDirect;
 
     std::function<void(TInspectoredItems&)> OnValueChanged;
     // value text in, shown text out; an empty result keeps the plain value.
@@ -99,7 +97,6 @@ public:
     TColor FontColorName = clBlack;
     TColor FontColorValue = clBlack;
     TColor FontColorNameIgnored = RGB(128, 128, 0);
-    int FontCharSet = 1;
 
     bool ButtonAVisible = false;
     bool ButtonBVisible = false;
@@ -108,12 +105,8 @@ public:
     QString HintButtonA;
     QString HintButtonB;
 
-    QString TagA, TagB, TagC;
-    QString DocValueType, DocFileName;
     int FilterLevel = 0;
     bool HighlightIfSelected = true;
-    bool GetValueToJScriptAsIndexOfValue = false;
-    bool HasSuppressor = false;
     QString Hint;
     std::vector<TDisablingItem> DisablingItems;
     TInspectorHost* OwnerInspector = nullptr;
@@ -131,9 +124,7 @@ public:
     // The "..." button; true when the value changed.
     virtual bool RunEditDialog();
     virtual void Selected() {}
-    virtual void CopyFrom(const TInspectoredItems& source);
     virtual QString DocTextValues() const { return {}; }
-    virtual void UpdateNow();
 
     virtual TItemEditStyle EditStyle() const;
     virtual QStringList PickList() const { return {}; }
@@ -157,7 +148,7 @@ using TInspectorItemList = std::vector<std::unique_ptr<TInspectoredItems>>;
 
 class TItemNumber : public TInspectoredItems {
 public:
-    TItemNumber();
+    TItemNumber() = default;
 
     double Value = 0;
     QString UnitStr;
@@ -175,7 +166,6 @@ public:
     // Pages always get "." as decimal point, so CSS and script read the number on any locale.
     QString GetDocumentValue() const override;
     void SetNewValue(const QString& value) override;
-    void CopyFrom(const TInspectoredItems& source) override;
     QString DocTextValues() const override;
 
     bool HasLimits() const { return MinValue != 0 || MaxValue != 0; }
@@ -190,7 +180,7 @@ private:
 
 class TItemRGBColor : public TInspectoredItems {
 public:
-    TItemRGBColor();
+    TItemRGBColor() = default;
 
     TColor Value = clBlack; // -1 = none
 
@@ -199,7 +189,6 @@ public:
     QString GetPresentValue() const override;
     void SetNewValue(const QString& value) override;
     bool RunEditDialog() override;
-    void CopyFrom(const TInspectoredItems& source) override;
     QString DocTextValues() const override { return QStringLiteral("RGB Color"); }
     TItemEditStyle EditStyle() const override;
 };
@@ -218,7 +207,6 @@ public:
     QString GetPresentValue() const override;
     void SetNewValue(const QString& value) override;
     void IncorrectValue() override;
-    void CopyFrom(const TInspectoredItems& source) override;
     QString DocTextValues() const override;
     TItemEditStyle EditStyle() const override;
     QStringList PickList() const override;
@@ -247,7 +235,6 @@ public:
     void SetValueAsString(const QString& value) override { SetNewValue(value); }
     QString GetPresentValue() const override;
     void SetNewValue(const QString& value) override;
-    void CopyFrom(const TInspectoredItems& source) override;
     QString DocTextValues() const override { return QStringLiteral("Text"); }
 
 protected:
@@ -256,15 +243,12 @@ protected:
 
 class TItemFile : public TItemString {
 public:
-    TItemFile();
+    TItemFile() = default;
 
-    QString AlternativeFileName;
-    bool HasAlternativeFileName = false;
     bool OnlyBrowse = true; // the name is chosen through "...", not typed
     QString FileFilter;
 
     bool RunEditDialog() override;
-    void CopyFrom(const TInspectoredItems& source) override;
     TItemEditStyle EditStyle() const override;
 };
 
@@ -272,12 +256,9 @@ class TItemImage : public TItemFile {
 public:
     TItemImage() = default;
 
-    // Optional conversions of the stored name, and a drawing of the preview.
-    std::function<QString(const QString&)> ConvertBeforeStore;
-    std::function<QString(const QString&)> ConvertAfterRead;
+    // An optional drawing of the preview.
     std::function<void(const QString& fileName, QImage& preview)> DrawPreview;
 
-    QString Value() const override;
     void SetValue(const QString& value) override;
     QString DocTextValues() const override { return QStringLiteral("Image File Name"); }
     // 18 x 18, 24 bits.
@@ -290,7 +271,7 @@ private:
 
 class TItemHeader : public TInspectoredItems {
 public:
-    TItemHeader();
+    TItemHeader() = default;
 
     bool Supress = false;
     std::vector<TInspectoredItems*> SuppressedItems; // the rows the header collapses, in order

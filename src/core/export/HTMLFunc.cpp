@@ -237,7 +237,9 @@ void FillAttributes(QStringList& lines, const TInspectorItemList& attributes, bo
     }
 }
 
-bool WriteOutput(const QString& fileName, const QByteArray& bytes) { return WriteFileSafely(fileName, bytes); }
+bool WriteOutput(const QString& fileName, const QByteArray& bytes) {
+    return WriteFileSafely(fileName, bytes);
+}
 
 void CopySupportFiles(const QString& outFile, const QString& includeDir, const QString& targetSubdir) {
     if (includeDir.isEmpty() || includeDir.endsWith(QLatin1Char('/')) ||
@@ -466,87 +468,83 @@ bool ProcessHtmlTemplate(const TMenuPageRequest& request) {
     const QString& Extension = request.Extension;
     const int Count = request.Count;
     const TURLAtributes& Links = request.Links;
-    try {
-        QString MenuId = request.MenuId;
-        if (!MenuId.endsWith(QLatin1Char('_'))) MenuId += QLatin1Char('_');
-        const bool script = OutFile.endsWith(QLatin1String(".js"), Qt::CaseInsensitive);
+    QString MenuId = request.MenuId;
+    if (!MenuId.endsWith(QLatin1Char('_'))) MenuId += QLatin1Char('_');
+    const bool script = OutFile.endsWith(QLatin1String(".js"), Qt::CaseInsensitive);
 
-        QStringList lines;
-        if (!ReadTemplateLines(request.TemplateFile, lines)) return false;
+    QStringList lines;
+    if (!ReadTemplateLines(request.TemplateFile, lines)) return false;
 
-        // Attribute values first, copy blocks included, so every copy gets the same values.
-        if (request.Attributes) FillAttributes(lines, *request.Attributes, script);
+    // Attribute values first, copy blocks included, so every copy gets the same values.
+    if (request.Attributes) FillAttributes(lines, *request.Attributes, script);
 
-        const TPageTags tags = PageTags(request);
-        const bool utf8 = !script && DeclaresUtf8(lines.join(QLatin1Char('\n')));
-        QStringList output;
-        for (qsizetype j = 0; j < lines.size();) {
-            if (!tags.creditShown && lines[j].contains(kProductAddress, Qt::CaseInsensitive)) {
-                ++j;
-                continue;
-            }
-            const QString line = FillPageTags(lines[j], tags);
-            if (!HoldsCopyTag(line)) {
-                output << line;
-                ++j;
-                continue;
-            }
-            if (!line.contains(kStartCopy)) {
-                ++j;
-                continue;
-            }
-
-            QString block;
-            qsizetype k = j + 1;
-            while (k < lines.size() && !lines[k].contains(kStopCopy))
-                block += lines[k++] + kCrLf;
-            if (k < lines.size()) {
-                j = k + 1;
-                if (block.endsWith(kCrLf)) block.chop(kCrLf.size());
-            } else {
-                j = j + 1;
-            }
-
-            int copyNumber = 1, passive = 1, active = 1, unique = 1;
-            for (int i = 1; i <= Count; ++i) {
-                const TUrlAtribute* link = size_t(i - 1) < Links.size() ? &Links[size_t(i - 1)] : nullptr;
-                QString copy = SetLinkAttributes(block, link);
-                if (request.Has2x) {
-                    const QString twice = QStringLiteral("@2x") + Extension;
-                    copy.replace(kPasiveShareName2x, PassivePrefix + QString::number(passive) + twice,
-                                 Qt::CaseInsensitive);
-                    copy.replace(kActiveShareName2x, ActivePrefix + QString::number(active) + twice,
-                                 Qt::CaseInsensitive);
-                } else {
-                    copy = DropTwiceSizeNames(copy);
-                }
-                copy.replace(kCurrentPage, LinksToPage(link, tags.fileName)
-                                               ? QStringLiteral("aria-current=\"page\"")
-                                               : QString());
-                copy.replace(kButtonCaption, link ? EscapeCaption(link->Caption, script) : QString(),
-                             Qt::CaseInsensitive);
-                copy.replace(kShareSeq, QString::number(copyNumber++), Qt::CaseInsensitive);
-                copy.replace(kPasiveShareName, PassivePrefix + QString::number(passive++) + Extension,
-                             Qt::CaseInsensitive);
-                copy.replace(kActiveShareName, ActivePrefix + QString::number(active++) + Extension,
-                             Qt::CaseInsensitive);
-                for (qsizetype at; (at = copy.indexOf(kUniqueSeq)) >= 0;)
-                    copy.replace(at, kUniqueSeq.size(), QString::number(unique++));
-                // A copy stays one entry: its own empty lines are kept, an empty copy adds nothing.
-                if (!copy.isEmpty()) output << copy;
-                if (unique >= Count) break;
-            }
+    const TPageTags tags = PageTags(request);
+    const bool utf8 = !script && DeclaresUtf8(lines.join(QLatin1Char('\n')));
+    QStringList output;
+    for (qsizetype j = 0; j < lines.size();) {
+        if (!tags.creditShown && lines[j].contains(kProductAddress, Qt::CaseInsensitive)) {
+            ++j;
+            continue;
+        }
+        const QString line = FillPageTags(lines[j], tags);
+        if (!HoldsCopyTag(line)) {
+            output << line;
+            ++j;
+            continue;
+        }
+        if (!line.contains(kStartCopy)) {
+            ++j;
+            continue;
         }
 
-        QString text = output.isEmpty() ? QString() : output.join(kCrLf) + kCrLf;
-        text.replace(kMenuId, MenuId, Qt::CaseInsensitive);
-        if (!WriteOutput(OutFile, EncodeOutputText(text, script, utf8))) return false;
+        QString block;
+        qsizetype k = j + 1;
+        while (k < lines.size() && !lines[k].contains(kStopCopy))
+            block += lines[k++] + kCrLf;
+        if (k < lines.size()) {
+            j = k + 1;
+            if (block.endsWith(kCrLf)) block.chop(kCrLf.size());
+        } else {
+            j = j + 1;
+        }
 
-        CopySupportFiles(OutFile, request.IncludeDir, request.TargetSubdir);
-        return true;
-    } catch (...) {
-        return false;
+        int copyNumber = 1, passive = 1, active = 1, unique = 1;
+        for (int i = 1; i <= Count; ++i) {
+            const TUrlAtribute* link = size_t(i - 1) < Links.size() ? &Links[size_t(i - 1)] : nullptr;
+            QString copy = SetLinkAttributes(block, link);
+            if (request.Has2x) {
+                const QString twice = QStringLiteral("@2x") + Extension;
+                copy.replace(kPasiveShareName2x, PassivePrefix + QString::number(passive) + twice,
+                             Qt::CaseInsensitive);
+                copy.replace(kActiveShareName2x, ActivePrefix + QString::number(active) + twice,
+                             Qt::CaseInsensitive);
+            } else {
+                copy = DropTwiceSizeNames(copy);
+            }
+            copy.replace(kCurrentPage, LinksToPage(link, tags.fileName)
+                                           ? QStringLiteral("aria-current=\"page\"")
+                                           : QString());
+            copy.replace(kButtonCaption, link ? EscapeCaption(link->Caption, script) : QString(),
+                         Qt::CaseInsensitive);
+            copy.replace(kShareSeq, QString::number(copyNumber++), Qt::CaseInsensitive);
+            copy.replace(kPasiveShareName, PassivePrefix + QString::number(passive++) + Extension,
+                         Qt::CaseInsensitive);
+            copy.replace(kActiveShareName, ActivePrefix + QString::number(active++) + Extension,
+                         Qt::CaseInsensitive);
+            for (qsizetype at; (at = copy.indexOf(kUniqueSeq)) >= 0;)
+                copy.replace(at, kUniqueSeq.size(), QString::number(unique++));
+            // A copy stays one entry: its own empty lines are kept, an empty copy adds nothing.
+            if (!copy.isEmpty()) output << copy;
+            if (unique >= Count) break;
+        }
     }
+
+    QString text = output.isEmpty() ? QString() : output.join(kCrLf) + kCrLf;
+    text.replace(kMenuId, MenuId, Qt::CaseInsensitive);
+    if (!WriteOutput(OutFile, EncodeOutputText(text, script, utf8))) return false;
+
+    CopySupportFiles(OutFile, request.IncludeDir, request.TargetSubdir);
+    return true;
 }
 
 } // namespace orvel

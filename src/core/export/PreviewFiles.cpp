@@ -12,13 +12,8 @@ bool WriteStage(TEasyButon& button, TStage stage, const QString& stem, const TEx
     const QString folder = GetTempFolder();
     if (folder.isEmpty()) return false;
     QString written;
-    try {
-        return button.SaveFinalImage(stage, folder + stem, s.Format, s.Quality, s.CompressLevel,
-                                     s.GifColorsBit, transparent, s.OptimizeOptions, written,
-                                     EffectiveEdges(s, layer));
-    } catch (...) {
-        return false;
-    }
+    return button.SaveFinalImage(stage, folder + stem, s.Format, s.Quality, s.CompressLevel, s.GifColorsBit,
+                                 transparent, s.OptimizeOptions, written, EffectiveEdges(s, layer));
 }
 
 } // namespace

@@ -103,20 +103,17 @@ QStringList BrowserCommandFromEnvironment(const QString& Target) {
 void OpenInBrowser(const QString& Target) {
     // Nothing to open (a preview that had no private folder to go to).
     if (Target.isEmpty()) return;
-    try {
-        const QStringList chosen = BrowserCommandFromEnvironment(Target);
-        if (!chosen.isEmpty()) {
-            if (StartProgram(chosen)) return;
-        } else {
-            const TBrowserInformation browser = GetDefaultBrowser();
-            // Pages from this program are opened in the other browser when
-            // that one is the default; the rule stays for the platforms that have both.
-            if (browser.Name.compare(QLatin1String("CHROME.EXE"), Qt::CaseInsensitive) == 0 &&
-                StartProgram({QStringLiteral("iexplore.exe"), Target}))
-                return;
-            if (QDesktopServices::openUrl(UrlOf(Target))) return;
-        }
-    } catch (...) {
+    const QStringList chosen = BrowserCommandFromEnvironment(Target);
+    if (!chosen.isEmpty()) {
+        if (StartProgram(chosen)) return;
+    } else {
+        const TBrowserInformation browser = GetDefaultBrowser();
+        // Pages from this program are opened in the other browser when
+        // that one is the default; the rule stays for the platforms that have both.
+        if (browser.Name.compare(QLatin1String("CHROME.EXE"), Qt::CaseInsensitive) == 0 &&
+            StartProgram({QStringLiteral("iexplore.exe"), Target}))
+            return;
+        if (QDesktopServices::openUrl(UrlOf(Target))) return;
     }
     StartProgram({QStringLiteral("xdg-open"), Target});
 }

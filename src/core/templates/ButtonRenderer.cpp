@@ -82,75 +82,6 @@ std::vector<int> CutLineIndexes(int sourceLength, int targetLength, int cut) {
 
 namespace {
 
-// Everything DrawMeAt reads of one stage.
-struct TStageView {
-    const Bitmap& material;
-    const Bitmap& picture;
-    TColor background;
-    int brightness, contrast;
-    bool blur;
-    TRecolorStyle recolor;
-    TColor color;
-    TPointI pictureMargin;
-    int pictureWidth, pictureHeight;
-    TColor pictureBackground;
-    bool pictureTransparent, pictureBlur;
-    TAlignment pictureAlign;
-    TAlignmentTop pictureTopAlign;
-    const TButtonFont& font;
-    TFontEfect effect;
-    QString caption;
-    TPointI textMargin;
-    TAlignment textAlign;
-    TAlignmentTop textTopAlign;
-    TCaptionSettings captionSettings;
-};
-
-// The record is packed and its fields sit unaligned: a conditional over two of
-// them yields a reference to one, which is undefined there. Each stage's value
-// is copied out instead.
-template <typename T>
-T Pick(bool active, T activeValue, T pasiveValue) {
-    return active ? activeValue : pasiveValue;
-}
-
-TPointI PickPoint(bool active, int32_t activeX, int32_t activeY, int32_t pasiveX, int32_t pasiveY) {
-    return active ? TPointI{activeX, activeY} : TPointI{pasiveX, pasiveY};
-}
-
-TStageView PickStage(const TEasyButon& t, TStage stage) {
-    const TSaveData& d = t.SaveData;
-    const bool a = stage == stActive;
-    return {
-        t.Material(stage),
-        t.Picture(stage),
-        ColorBits(ColorToRGB(Pick<TColor>(a, d.FBackgroundColorActive, d.FBackgroundColorPasive))),
-        Pick<int32_t>(a, d.FBrightnesActive, d.FBrightnesPasive),
-        Pick<int32_t>(a, d.FContrastActive, d.FContrastPasive),
-        Pick<uint8_t>(a, d.FBlurActive, d.FBlurPasive) != 0,
-        Pick<TRecolorStyle>(a, d.FRecolorStyleActive, d.FRecolorStylePasive),
-        Pick<TColor>(a, d.FColorActive, d.FColorPasive),
-        PickPoint(a, d.FPictureActiveMargin.X, d.FPictureActiveMargin.Y, d.FPicturePasiveMargin.X,
-                  d.FPicturePasiveMargin.Y),
-        Pick<int32_t>(a, d.FPictureActiveWidth, d.FPicturePasiveWidth),
-        Pick<int32_t>(a, d.FPictureActiveHeight, d.FPicturePasiveHeight),
-        ColorBits(ColorToRGB(Pick<TColor>(a, d.FPictureActiveBackgroundColor, d.FPicturePasiveBackgroundColor))),
-        Pick<uint8_t>(a, d.FPictureActiveTransparent, d.FPicturePasiveTransparent) != 0,
-        Pick<uint8_t>(a, d.FPictureActiveBlur, d.FPicturePasiveBlur) != 0,
-        Pick<TAlignment>(a, d.FPictureActiveLeftAlign, d.FPicturePasiveLeftAlign),
-        Pick<TAlignmentTop>(a, d.FPictureActiveTopAlign, d.FPicturePasiveTopAlign),
-        t.Font(stage),
-        Pick<TFontEfect>(a, d.FFontEfectActive, d.FFontEfectPasive),
-        t.Text(stage),
-        PickPoint(a, d.FTextActiveMargin.X, d.FTextActiveMargin.Y, d.FTextPasiveMargin.X, d.FTextPasiveMargin.Y),
-        Pick<TAlignment>(a, d.FTextActiveLeftAlign, d.FTextPasiveLeftAlign),
-        Pick<TAlignmentTop>(a, d.FTextActiveTopAlign, d.FTextPasiveTopAlign),
-        {a ? t.AllowFontSizeControlActive() : t.AllowFontSizeControlPasive(),
-         a ? t.FontWidthActive() : t.FontWidthPasive(), a ? t.FontHeightActive() : t.FontHeightPasive(),
-         a ? t.FontNonAntiAliasActive() : t.FontNonAntiAliasPasive()},
-    };
-}
-
 bool SamePixel(const uint8_t* p, TColor color) {
     return p[0] == GetBValue(color) && p[1] == GetGValue(color) && p[2] == GetRValue(color);
 }
@@ -204,11 +135,11 @@ void CopyResize(Bitmap& target, const Bitmap& material, int X, int Y, int W, int
 // the picture's own size. The frame's see-through pixels take the colour the
 // still picture shows there: the picture's transparent colour when it is left
 // out, otherwise the white the frames were composed on.
-Bitmap PictureSource(const TEasyButon& t, const TStageView& s, int FrameNum, bool Animated) {
-    if (!Animated || FrameNum < 0 || t.TmpFrameBMP == nullptr) return s.picture;
+Bitmap PictureSource(const TEasyButon& t, const Bitmap& picture, TColor seeThroughColor, int FrameNum,
+                     bool Animated) {
+    if (!Animated || FrameNum < 0 || t.TmpFrameBMP == nullptr) return picture;
     const Bitmap& frame = *t.TmpFrameBMP;
-    Bitmap source(s.picture.width(), s.picture.height(),
-                  s.pictureTransparent ? s.pictureBackground : clWhite);
+    Bitmap source(picture.width(), picture.height(), seeThroughColor);
     const std::vector<uint8_t>* seeThrough = t.TmpFrameSeeThrough;
     if (seeThrough && seeThrough->size() != size_t(frame.width()) * size_t(frame.height()))
         seeThrough = nullptr;
@@ -237,25 +168,25 @@ Bitmap ScaledMaterial(const Bitmap& material, int S, TColor background) {
 
 TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage Stage, int FrameNum,
                                          bool Animated, bool ExplicitLockColor, int Scale) const {
-    const TStageView s = PickStage(*this, Stage);
+    const TStageSettings s = StageSettings(Stage);
     const int S = ClampRenderScale(Scale);
-    const TButtonTransparency attributes{s.background, SaveData.FTransparent != 0};
+    const Bitmap& material = Material(Stage);
+    const Bitmap& picture = Picture(Stage);
+    const TColor background = ColorBits(ColorToRGB(s.Background));
+    const TColor pictureBackground = ColorBits(ColorToRGB(s.Picture.Background));
+    const TButtonTransparency attributes{background, SaveData.FTransparent != 0};
     const bool lock = SaveData.FTransparent != 0 || ExplicitLockColor;
-    if (lock) SetLockColor(s.background);
+    const int32_t lockColor = lock ? int32_t(background) : -1;
 
-    // However the drawing ends, the target gets what was drawn and the
-    // effects stop protecting the background colour.
+    // However the drawing ends, the target gets what was drawn.
     Bitmap surface;
     struct Finish {
         Bitmap& target;
         Bitmap& surface;
-        ~Finish() {
-            SetLockColor(-1);
-            target = std::move(surface);
-        }
+        ~Finish() { target = std::move(surface); }
     } finish{TargetBmp, surface};
 
-    if (s.material.isEmpty()) return attributes;
+    if (material.isEmpty()) return attributes;
     // W and H stay the 1x size: the layout below is worked out at 1x and
     // multiplied by S where it meets the surface.
     const int W = std::max(0, int(SaveData.FWidth)), H = std::max(0, int(SaveData.FHeight));
@@ -267,66 +198,67 @@ TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage
         H > 0) {
         // The usual case: the stretched material covers the whole target, so
         // neither the target's old pixels nor the background fill would show.
-        surface = ResampleKeepingColor(s.material, SW, SH, s.background);
+        surface = ResampleKeepingColor(material, SW, SH, background);
     } else {
         surface = TargetBmp;
-        FillRect(surface, button, s.background);
+        FillRect(surface, button, background);
         if (W == 0 || H == 0 || surface.isEmpty()) return attributes;
         if (stretch)
-            Blit(surface, ResampleKeepingColor(s.material, SW, SH, s.background), button.Left, button.Top);
+            Blit(surface, ResampleKeepingColor(material, SW, SH, background), button.Left, button.Top);
         else if (S == 1)
-            CopyResize(surface, s.material, X, Y, W, H, SaveData.FRightCopyPixels, SaveData.FTopCopyPixels);
+            CopyResize(surface, material, X, Y, W, H, SaveData.FRightCopyPixels, SaveData.FTopCopyPixels);
         else
-            CopyResize(surface, ScaledMaterial(s.material, S, s.background), button.Left, button.Top, SW, SH,
+            CopyResize(surface, ScaledMaterial(material, S, background), button.Left, button.Top, SW, SH,
                        S * SaveData.FRightCopyPixels, S * SaveData.FTopCopyPixels);
     }
 
     // Brightness and contrast, then greying and tinting as the style asks.
-    RecolorRect(surface, button, s.brightness, s.contrast, s.recolor == csRcolor,
-                s.recolor == csRcolor || s.recolor == csTonize, s.color);
-    if (s.blur) FilterRectAtScale(fkStrongBlur, surface, button, S);
+    RecolorRect(surface, button, s.Colors.Brightness, s.Colors.Contrast, s.Colors.Recolor == csRcolor,
+                s.Colors.Recolor == csRcolor || s.Colors.Recolor == csTonize, s.Colors.Color, lockColor);
+    if (s.Colors.Blur) FilterRectAtScale(fkStrongBlur, surface, button, S, lockColor);
 
-    const int PW = s.pictureWidth, PH = s.pictureHeight;
+    const int PW = s.Picture.Width, PH = s.Picture.Height;
     // A picture size no bitmap can take is not drawn (stored sizes are outside input).
-    if (!s.picture.isEmpty() && PW > 0 && PH > 0 && IsAcceptableImageSize(PW, PH)) {
-        const int px = AlignedLeft(s.pictureAlign, W, PW, s.pictureMargin.X);
-        const int py = AlignedTop(s.pictureTopAlign, H, PH, s.pictureMargin.Y);
+    if (!picture.isEmpty() && PW > 0 && PH > 0 && IsAcceptableImageSize(PW, PH)) {
+        const int px = AlignedLeft(s.Picture.Align, W, PW, s.Picture.Margin.X);
+        const int py = AlignedTop(s.Picture.TopAlign, H, PH, s.Picture.Margin.Y);
+        const TColor seeThrough = s.Picture.Transparent ? pictureBackground : clWhite;
         // At S the picture is brought from its source straight to S times
         // its size, not from the 1x picture.
-        const Bitmap scaled = ResampleKeepingColor(PictureSource(*this, s, FrameNum, Animated), S * PW,
-                                                   S * PH, s.pictureBackground);
-        Blit(surface, scaled, S * px, S * py, s.pictureTransparent ? s.pictureBackground : -1);
-        if (s.pictureBlur)
+        const Bitmap scaled = ResampleKeepingColor(
+            PictureSource(*this, picture, seeThrough, FrameNum, Animated), S * PW, S * PH, pictureBackground);
+        Blit(surface, scaled, S * px, S * py, s.Picture.Transparent ? pictureBackground : -1);
+        if (s.Picture.Blur)
             FilterRectAtScale(fkSoftBlur, surface, ScaleRect({px - 1, py - 1, px + PW + 1, py + PH + 1}, S),
-                              S);
+                              S, lockColor);
     }
 
-    const QStringList lines = SplitCaptionLines(s.caption);
+    const QStringList lines = SplitCaptionLines(Text(Stage));
     if (!lines.isEmpty()) {
         const int n = int(lines.size());
-        const int LH = CaptionTextHeight(s.font, QStringLiteral("H"), s.captionSettings);
-        TCaptionSettings scaledSettings = s.captionSettings;
-        scaledSettings.Scale = S;
+        const TCaptionSettings& size = s.Caption.Size;
+        const int LH = CaptionTextHeight(s.Caption.Font, QStringLiteral("H"), size);
+        TCaptionSettings scaledSize = size;
+        scaledSize.Scale = S;
         for (int i = 0; i < n; ++i) {
-            const int TW = CaptionTextWidth(s.font, lines[i], s.captionSettings);
-            const int TH = CaptionTextHeight(s.font, lines[i], s.captionSettings);
-            int x = AlignedLeft(s.textAlign, W, TW, s.textMargin.X);
-            int y = AlignedTop(s.textTopAlign, H, TH * n, s.textMargin.Y) + i * LH;
+            const int TW = CaptionTextWidth(s.Caption.Font, lines[i], size);
+            const int TH = CaptionTextHeight(s.Caption.Font, lines[i], size);
+            int x = AlignedLeft(s.Caption.Align, W, TW, s.Caption.Margin.X);
+            int y = AlignedTop(s.Caption.TopAlign, H, TH * n, s.Caption.Margin.Y) + i * LH;
             if (S > 1) {
                 // The lines keep their 1x places; each is aligned there at its own width at S.
-                const int STW = CaptionTextWidth(s.font, lines[i], scaledSettings);
-                const int STH = CaptionTextHeight(s.font, lines[i], scaledSettings);
+                const int STW = CaptionTextWidth(s.Caption.Font, lines[i], scaledSize);
+                const int STH = CaptionTextHeight(s.Caption.Font, lines[i], scaledSize);
                 x = ScaledStart(x, TW, STW, S,
-                                s.textAlign == taCenter         ? 1
-                                : s.textAlign == taRightJustify ? 2
-                                                                : 0);
+                                s.Caption.Align == taCenter         ? 1
+                                : s.Caption.Align == taRightJustify ? 2
+                                                                    : 0);
                 y = ScaledStart(y, TH, STH, S,
-                                s.textTopAlign == alCenter   ? 1
-                                : s.textTopAlign == alBottom ? 2
-                                                             : 0);
+                                s.Caption.TopAlign == alCenter   ? 1
+                                : s.Caption.TopAlign == alBottom ? 2
+                                                                 : 0);
             }
-            if (lock) SetLockColor(s.background);
-            DrawCaptionText(lines[i], surface, s.font, x, y, s.effect, scaledSettings);
+            DrawCaptionText(lines[i], surface, s.Caption.Font, x, y, s.Caption.Effect, scaledSize, lockColor);
         }
     }
     return attributes;

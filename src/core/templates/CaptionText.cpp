@@ -252,7 +252,7 @@ QImage TextMask(const QRect& area, const QRect& ink, const QFont& font, const QS
 }
 
 void ShadowEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y,
-                  const QRect& ink, int kind, int scale) {
+                  const QRect& ink, int kind, int scale, int32_t lockColor) {
     const int d = CaptionShadowDistance() * scale;
     // The mask covers only the area the shadow may darken: the ink pushed by
     // d + 1 up to 2d. For a line within its cell that is (X + d, Y + d) to
@@ -274,7 +274,7 @@ void ShadowEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor
     FilterRectAtScale(fkSoftBlur, bitmap,
                       {X + area.left() - scale, Y + area.top() - scale,
                        X + area.left() + area.width() + scale, Y + area.top() + area.height() + scale},
-                      scale);
+                      scale, lockColor);
     DrawText(bitmap, font, color, X, Y, text);
 }
 
@@ -285,9 +285,9 @@ TRect AroundInk(const QRect& ink, int X, int Y, int grow) {
 }
 
 void BorderEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y,
-                  const QRect& ink, int kind, int scale) {
+                  const QRect& ink, int kind, int scale, int32_t lockColor) {
     const TRect e = AroundInk(ink, X, Y, scale);
-    const TColor border = AverageColor(bitmap, e, kind);
+    const TColor border = AverageColor(bitmap, e, kind, lockColor);
     // At a larger scale every step up to the offset is drawn, so the border has no gaps.
     for (int k = 1; k <= scale; ++k) {
         DrawText(bitmap, font, border, X - k, Y, text);
@@ -295,8 +295,8 @@ void BorderEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor
         DrawText(bitmap, font, border, X + k, Y, text);
         DrawText(bitmap, font, border, X + k, Y - k, text);
     }
-    FilterRectAtScale(fkStrongBlur, bitmap, e, scale);
-    FilterRectAtScale(fkStrongBlur, bitmap, e, scale);
+    FilterRectAtScale(fkStrongBlur, bitmap, e, scale, lockColor);
+    FilterRectAtScale(fkStrongBlur, bitmap, e, scale, lockColor);
     DrawText(bitmap, font, color, X, Y, text);
 }
 
@@ -357,7 +357,7 @@ int CaptionShadowDistance() {
 }
 
 void DrawCaptionText(const QString& text, Bitmap& bitmap, const TButtonFont& font, int X, int Y,
-                     TFontEfect effect, const TCaptionSettings& settings) {
+                     TFontEfect effect, const TCaptionSettings& settings, int32_t lockColor) {
     // An empty line has nothing for an effect to act on; drawing it would only
     // leave a stray blurred patch.
     if (effect > feGradientVerticalSwap || text.isEmpty() || bitmap.isEmpty()) return;
@@ -375,19 +375,19 @@ void DrawCaptionText(const QString& text, Bitmap& bitmap, const TButtonFont& fon
         break;
     case feBlur:
         DrawText(bitmap, q, color, X, Y, text);
-        FilterRectAtScale(fkSoftBlur, bitmap, AroundInk(InkRect(q, text, TW, TH), X, Y, k), k);
+        FilterRectAtScale(fkSoftBlur, bitmap, AroundInk(InkRect(q, text, TW, TH), X, Y, k), k, lockColor);
         break;
     case feLightShadow:
-        ShadowEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 0, k);
+        ShadowEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 0, k, lockColor);
         break;
     case feDarkShadow:
-        ShadowEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 1, k);
+        ShadowEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 1, k, lockColor);
         break;
     case feLightBorder:
-        BorderEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 1, k);
+        BorderEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 1, k, lockColor);
         break;
     case feDarkBorder:
-        BorderEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 2, k);
+        BorderEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 2, k, lockColor);
         break;
     default:
         GradientEffect(text, bitmap, q, color, X, Y, TW, TH, InkRect(q, text, TW, TH), effect);

@@ -9,8 +9,6 @@ namespace orvel {
 
 namespace {
 
-int32_t gLockColor = -1;
-
 // The classic desktop scheme: what the system colour names stand for.
 constexpr TColor kSystemColors[] = {
     RGB(200, 200, 200), RGB(0, 0, 0),       RGB(153, 180, 209), RGB(191, 205, 219), RGB(240, 240, 240),
@@ -27,20 +25,19 @@ TRect Clipped(const TRect& r, const Bitmap& bitmap) {
             std::min(r.Bottom, bitmap.height())};
 }
 
-// The three bytes of LockColor as they sit in a pixel, when a colour is locked.
+// The three bytes of the lock colour as they sit in a pixel, when a colour is locked.
 struct TLock {
     bool on;
     uint8_t b, g, r;
-    TLock()
-        : on(gLockColor >= 0), b(GetBValue(gLockColor)), g(GetGValue(gLockColor)), r(GetRValue(gLockColor)) {}
+    explicit TLock(int32_t color)
+        : on(color >= 0), b(GetBValue(color)), g(GetGValue(color)), r(GetRValue(color)) {}
     bool holds(const uint8_t* p) const { return on && p[0] == b && p[1] == g && p[2] == r; }
 };
 
 // Runs `f` on every pixel of `rect` (clipped) except the locked ones.
-template <typename F> void ForEachUnlocked(Bitmap& bitmap, const TRect& rect, F f) {
+template <typename F> void ForEachUnlocked(Bitmap& bitmap, const TRect& rect, const TLock& lock, F f) {
     const TRect r = Clipped(rect, bitmap);
     if (r.Width() <= 0 || r.Height() <= 0) return;
-    const TLock lock;
     for (int y = r.Top; y < r.Bottom; ++y) {
         uint8_t* p = bitmap.scanLine(y) + size_t(r.Left) * 3;
         uint8_t* const end = p + size_t(r.Width()) * 3;
@@ -104,14 +101,14 @@ void GeneralRow(uint8_t* out, const uint8_t* a, const uint8_t* m, const uint8_t*
 // Rolls copies of the unfiltered rows above and at the current one down the
 // rectangle (the row below is still untouched in the bitmap). Locked pixels
 // are put back afterwards, which keeps the main loop free of branches.
-template <typename RowFilter> void FilterRows(Bitmap& bitmap, const TRect& r, RowFilter filterRow) {
+template <typename RowFilter>
+void FilterRows(Bitmap& bitmap, const TRect& r, const TLock& lock, RowFilter filterRow) {
     const int n = r.Width() * 3;
     const size_t left = size_t(r.Left) * 3;
     std::vector<uint8_t> above(n), own(n);
     std::vector<uint16_t> scratch(n);
     std::memcpy(above.data(), bitmap.scanLine(r.Top) + left, n);
     std::memcpy(own.data(), bitmap.scanLine(r.Top + 1) + left, n);
-    const TLock lock;
     for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
         uint8_t* out = bitmap.scanLine(y) + left;
         const uint8_t* below = bitmap.scanLine(y + 1) + left;
@@ -125,9 +122,9 @@ template <typename RowFilter> void FilterRows(Bitmap& bitmap, const TRect& r, Ro
 }
 
 // Maps each channel of every unlocked pixel of `rect` through its table.
-void MapChannels(Bitmap& bitmap, const TRect& rect, const TByteTable& blue, const TByteTable& green,
-                 const TByteTable& red) {
-    ForEachUnlocked(bitmap, rect, [&](uint8_t* p) {
+void MapChannels(Bitmap& bitmap, const TRect& rect, const TLock& lock, const TByteTable& blue,
+                 const TByteTable& green, const TByteTable& red) {
+    ForEachUnlocked(bitmap, rect, lock, [&](uint8_t* p) {
         const uint8_t b = blue[p[0]], g = green[p[1]], r = red[p[2]];
         p[0] = b;
         p[1] = g;
@@ -182,31 +179,25 @@ void FillEllipse(Bitmap& bitmap, const TRect& clip, const TRect& box, TColor col
 
 } // namespace
 
-int32_t LockColor() {
-    return gLockColor;
-}
-void SetLockColor(int32_t color) {
-    gLockColor = color;
-}
-
 TColor ColorToRGB(TColor color) {
     if (color >= 0) return color;
     const unsigned index = unsigned(color) & 0xFFu;
     return index < std::size(kSystemColors) ? kSystemColors[index] : clBlack;
 }
 
-void FilterRect(const TFilterPreset& preset, Bitmap& bitmap, const TRect& rect) {
+void FilterRect(const TFilterPreset& preset, Bitmap& bitmap, const TRect& rect, int32_t lockColor) {
     const TRect r = Clipped(rect, bitmap);
     if (r.Width() < 3 || r.Height() < 3) return;
     auto same = [&](const TFilterPreset& p) {
         return preset.Ring == p.Ring && preset.Centre == p.Centre && preset.Divisor == p.Divisor;
     };
+    const TLock lock(lockColor);
     if (same(fkStrongBlur))
-        FilterRows(bitmap, r, PresetRow<fkStrongBlur.Ring, fkStrongBlur.Centre, fkStrongBlur.Divisor>);
+        FilterRows(bitmap, r, lock, PresetRow<fkStrongBlur.Ring, fkStrongBlur.Centre, fkStrongBlur.Divisor>);
     else if (same(fkSoftBlur))
-        FilterRows(bitmap, r, PresetRow<fkSoftBlur.Ring, fkSoftBlur.Centre, fkSoftBlur.Divisor>);
+        FilterRows(bitmap, r, lock, PresetRow<fkSoftBlur.Ring, fkSoftBlur.Centre, fkSoftBlur.Divisor>);
     else if (preset.Divisor != 0)
-        FilterRows(bitmap, r,
+        FilterRows(bitmap, r, lock,
                    [&](uint8_t* out, const uint8_t* a, const uint8_t* m, const uint8_t* b, int n, uint16_t*) {
                        GeneralRow(out, a, m, b, n, preset);
                    });
@@ -231,13 +222,15 @@ TByteTable BrightnessContrastTable(int brightness, int contrast) {
     return table;
 }
 
-void BrightnessContrastRect(Bitmap& bitmap, int brightness, int contrast, const TRect& rect) {
+void BrightnessContrastRect(Bitmap& bitmap, int brightness, int contrast, const TRect& rect,
+                            int32_t lockColor) {
     const TByteTable t = BrightnessContrastTable(brightness, contrast);
-    MapChannels(bitmap, rect, t, t, t);
+    MapChannels(bitmap, rect, TLock(lockColor), t, t, t);
 }
 
-void GrayscaleRect(Bitmap& bitmap, const TRect& rect) {
-    ForEachUnlocked(bitmap, rect, [](uint8_t* p) { p[0] = p[1] = p[2] = uint8_t((p[0] + p[1] + p[2]) / 3); });
+void GrayscaleRect(Bitmap& bitmap, const TRect& rect, int32_t lockColor) {
+    ForEachUnlocked(bitmap, rect, TLock(lockColor),
+                    [](uint8_t* p) { p[0] = p[1] = p[2] = uint8_t((p[0] + p[1] + p[2]) / 3); });
 }
 
 namespace {
@@ -251,24 +244,24 @@ TByteTable TintTable(int factor) {
 
 } // namespace
 
-void TintRect(Bitmap& bitmap, TColor color, const TRect& rect) {
+void TintRect(Bitmap& bitmap, TColor color, const TRect& rect, int32_t lockColor) {
     const TColor rgb = ColorToRGB(color);
-    MapChannels(bitmap, rect, TintTable(GetBValue(rgb)), TintTable(GetGValue(rgb)),
+    MapChannels(bitmap, rect, TLock(lockColor), TintTable(GetBValue(rgb)), TintTable(GetGValue(rgb)),
                 TintTable(GetRValue(rgb)));
 }
 
 void RecolorRect(Bitmap& bitmap, const TRect& rect, int brightness, int contrast, bool grey, bool tint,
-                 TColor tintColor) {
+                 TColor tintColor, int32_t lockColor) {
     const TByteTable bc = BrightnessContrastTable(brightness, contrast);
     const TColor rgb = ColorToRGB(tintColor);
     const TByteTable tb = TintTable(tint ? GetBValue(rgb) : 255), tg = TintTable(tint ? GetGValue(rgb) : 255),
                      tr = TintTable(tint ? GetRValue(rgb) : 255);
-    const TLock lock;
+    const TLock lock(lockColor);
     auto locked = [&lock](uint8_t b, uint8_t g, uint8_t r) {
         return lock.on && b == lock.b && g == lock.g && r == lock.r;
     };
     // Every byte is read before any is written, so the tables stay in registers.
-    ForEachUnlocked(bitmap, rect, [&](uint8_t* p) {
+    ForEachUnlocked(bitmap, rect, lock, [&](uint8_t* p) {
         uint8_t b = bc[p[0]], g = bc[p[1]], r = bc[p[2]];
         if (grey && !locked(b, g, r)) b = g = r = uint8_t((b + g + r) / 3);
         if (tint && !locked(b, g, r)) {
@@ -296,11 +289,11 @@ void ReplaceColor(Bitmap& bitmap, TColor from, TColor to) {
     }
 }
 
-TColor AverageColor(const Bitmap& bitmap, const TRect& rect, int kind) {
+TColor AverageColor(const Bitmap& bitmap, const TRect& rect, int kind, int32_t lockColor) {
     // Only pixels that exist count: the part of `rect` outside the bitmap has none.
     const TRect r = Clipped(rect, bitmap);
     const TByteTable t = BrightnessContrastTable(kind == 1 ? 192 : kind == 2 ? 64 : 128, 128);
-    const TLock lock;
+    const TLock lock(lockColor);
     int64_t sum[3] = {0, 0, 0};
     int64_t count = 0;
     for (int y = r.Top; y < r.Bottom; ++y) {

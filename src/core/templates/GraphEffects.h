@@ -32,11 +32,9 @@ inline TRect BitmapRect(const Bitmap& bitmap) {
     return {0, 0, bitmap.width(), bitmap.height()};
 }
 
-// The colour the effects leave alone while a button is rendered; below 0 none
-// is. Process-wide and used on the UI thread only: the renderer sets it to the
-// background colour and puts -1 back when it is done.
-int32_t LockColor();
-void SetLockColor(int32_t color);
+// The effects below take a `lockColor`: pixels of that colour are left alone
+// (the renderer passes the button's background so that it stays see-through);
+// below 0, none is.
 
 // Resolves the system colour names (high byte 0xFF) to plain RGB; other values
 // lose their high byte.
@@ -52,40 +50,31 @@ inline constexpr TFilterPreset fkStrongBlur{3, 8, 32};
 inline constexpr TFilterPreset fkSoftBlur{1, 10, 18};
 
 // Blurs the pixels strictly inside `rect` (its outer ring stays) from the
-// values as they were before the call; honours LockColor.
-void FilterRect(const TFilterPreset& preset, Bitmap& bitmap, const TRect& rect);
+// values as they were before the call.
+void FilterRect(const TFilterPreset& preset, Bitmap& bitmap, const TRect& rect, int32_t lockColor = -1);
 
 using TByteTable = std::array<uint8_t, 256>;
 TByteTable BrightnessContrastTable(int brightness, int contrast);
-void BrightnessContrastRect(Bitmap& bitmap, int brightness, int contrast, const TRect& rect);
-void GrayscaleRect(Bitmap& bitmap, const TRect& rect);
-void TintRect(Bitmap& bitmap, TColor color, const TRect& rect);
+void BrightnessContrastRect(Bitmap& bitmap, int brightness, int contrast, const TRect& rect,
+                            int32_t lockColor = -1);
+void GrayscaleRect(Bitmap& bitmap, const TRect& rect, int32_t lockColor = -1);
+void TintRect(Bitmap& bitmap, TColor color, const TRect& rect, int32_t lockColor = -1);
 // BrightnessContrastRect, then GrayscaleRect when `grey`, then TintRect with
 // `tintColor` when `tint`, in one pass: the same pixels as the three one
-// after the other, LockColor checked before each step.
+// after the other, the lock colour checked before each step.
 void RecolorRect(Bitmap& bitmap, const TRect& rect, int brightness, int contrast, bool grey, bool tint,
-                 TColor tintColor);
-// Whole bitmap, LockColor or not.
+                 TColor tintColor, int32_t lockColor = -1);
+// Whole bitmap, locked colour or not.
 void ReplaceColor(Bitmap& bitmap, TColor from, TColor to);
 // Mean colour of `rect` after a brightness shift: kind 1 lighter, kind 2 darker.
-TColor AverageColor(const Bitmap& bitmap, const TRect& rect, int kind);
+// Pixels of the lock colour count as they are.
+TColor AverageColor(const Bitmap& bitmap, const TRect& rect, int kind, int32_t lockColor = -1);
 // Kinds 0..3 scale every channel by 1.3, 0.7, 1.6, 0.4.
 TColor ScaleColor(TColor color, int kind);
 
 void GradientFill(Bitmap& bitmap, TColor startColor, TColor endColor, TGradEffecStyle style);
 void GradientFillRect(const TRect& rect, Bitmap& bitmap, TColor startColor, TGradEffecStyle style,
                       TColor endColor);
-
-// The per-stage caption settings of a template.
-struct TCaptionSettings {
-    bool SizeControl = false;
-    int FontWidth = 0;  // average character width in pixels; 0 keeps the face's proportions
-    int FontHeight = 0; // character cell height in pixels
-    bool NoSmoothing = false;
-    // Drawn at this many times the size (RenderScale.h): the font and the
-    // effects' offsets grow with it.
-    int Scale = 1;
-};
 
 // The font a caption is drawn with: the stage font (points at 96 dpi), with
 // the cell size forced when size control is on and smoothing off on request.
@@ -96,7 +85,7 @@ int CaptionTextHeight(const TButtonFont& font, const QString& text, const TCapti
 // Draws one caption line with its top-left cell corner at (X, Y) in the font's
 // colour, with one of the twelve effects; other effect values draw nothing.
 void DrawCaptionText(const QString& text, Bitmap& bitmap, const TButtonFont& font, int X, int Y,
-                     TFontEfect effect, const TCaptionSettings& settings);
+                     TFontEfect effect, const TCaptionSettings& settings, int32_t lockColor = -1);
 
 // How far the shadow effects push their shadow, from the default small font.
 int CaptionShadowDistance();

@@ -131,7 +131,4 @@ bool TEasyButon::SaveToFile(const QString& fileName) {
     return WriteFileSafely(fileName, blob);
 }
 
-// Templates are found in packages by index, never by name.
-bool TEasyButon::LoadFromPackage(const QString&) { return false; }
-
 } // namespace orvel

@@ -25,6 +25,41 @@ struct TButtonFont {
     bool operator==(const TButtonFont&) const = default;
 };
 
+// One stage's settings (base or mouse-over) as plain values, read and written
+// as a whole through TEasyButon::StageSettings / SetStageSettings. The
+// materials, pictures and captions stay with the template: the caption's
+// stored form is rewritten by every write, so it has its own Text / SetText.
+struct TStageSettings {
+    TColor Background; // the material's see-through colour
+    struct TColors {
+        TRecolorStyle Recolor;
+        TColor Color;
+        int32_t Brightness, Contrast;
+        bool Blur;
+        bool operator==(const TColors&) const = default;
+    } Colors;
+    struct TCaption {
+        TButtonFont Font;
+        TFontEfect Effect;
+        TPointI Margin;
+        TAlignment Align;
+        TAlignmentTop TopAlign;
+        TCaptionSettings Size;
+        bool operator==(const TCaption&) const = default;
+    } Caption;
+    struct TPicture {
+        TColor Background; // the symbol's see-through colour
+        int32_t Width, Height;
+        bool Transparent, Blur;
+        TPointI Margin;
+        TAlignment Align;
+        TAlignmentTop TopAlign;
+        bool Animate, Loop;
+        bool operator==(const TPicture&) const = default;
+    } Picture;
+    bool operator==(const TStageSettings&) const = default;
+};
+
 // What a rendered stage tells its viewers: the colour that shows as
 // transparent (the stage's background, not a corner pixel) and whether it does.
 struct TButtonTransparency {
@@ -82,6 +117,10 @@ public:
     QByteArray& PictureFrames(TStage stage) {
         return stage == stActive ? PictureFramesActive : PictureFramesPasive;
     }
+    // Every setting of one stage; writing leaves the other stage untouched and
+    // keeps a stored flag byte whose meaning does not change.
+    TStageSettings StageSettings(TStage stage) const;
+    void SetStageSettings(TStage stage, const TStageSettings& settings);
 
     // --- byte form ---
     // Builds this template's blob; in the marked form when AntiHAckerFormat.
@@ -102,7 +141,7 @@ public:
     // has sized so; it becomes empty when the stage has no material. With
     // Animated and FrameNum >= 0, TmpFrameBMP stands in for the symbol picture.
     // ExplicitLockColor protects the background colour from the effects even
-    // on an opaque button. LockColor is -1 again afterwards, errors included.
+    // on an opaque button.
     // At a Scale of 2 or 3 (see RenderScale.h) the target is Scale times as
     // wide and high, (X, Y) at 1x, and the picture is the 1x one, finer.
     TButtonTransparency DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage Stage, int FrameNum = 0,
@@ -147,7 +186,6 @@ public:
     // A file holding exactly one marked blob. The results report success.
     virtual bool LoadFromFile(const QString& fileName);
     virtual bool SaveToFile(const QString& fileName);
-    virtual bool LoadFromPackage(const QString& buttonName);
 
     // --- properties that read and write one field ---
 #define ORVEL_FIELD(Type, Name, Field)                                                                  \

@@ -27,11 +27,12 @@ int ScaledStart(int start, int size, int sizeAtScale, int scale, int alignment) 
     }
 }
 
-void FilterRectAtScale(const TFilterPreset& preset, Bitmap& bitmap, const TRect& rect, int scale) {
+void FilterRectAtScale(const TFilterPreset& preset, Bitmap& bitmap, const TRect& rect, int scale,
+                       int32_t lockColor) {
     const int ring = scale - 1;
     const TRect inside{rect.Left + ring, rect.Top + ring, rect.Right - ring, rect.Bottom - ring};
     for (int pass = 0; pass < scale * scale; ++pass)
-        FilterRect(preset, bitmap, inside);
+        FilterRect(preset, bitmap, inside, lockColor);
 }
 
 } // namespace orvel

@@ -30,6 +30,7 @@ int ScaledStart(int start, int size, int sizeAtScale, int scale, int alignment);
 // whose outer S pixels stay as the outer ring does at 1x; the filter is
 // repeated S * S times, since the spread of repeated passes adds up and S
 // times the length takes S * S times the spread.
-void FilterRectAtScale(const TFilterPreset& preset, Bitmap& bitmap, const TRect& rect, int scale);
+void FilterRectAtScale(const TFilterPreset& preset, Bitmap& bitmap, const TRect& rect, int scale,
+                       int32_t lockColor = -1);
 
 } // namespace orvel

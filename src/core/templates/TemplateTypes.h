@@ -52,4 +52,16 @@ struct TPointI {
     bool operator==(const TPointI&) const = default;
 };
 
+// The per-stage caption settings of a template.
+struct TCaptionSettings {
+    bool SizeControl = false;
+    int FontWidth = 0;  // average character width in pixels; 0 keeps the face's proportions
+    int FontHeight = 0; // character cell height in pixels
+    bool NoSmoothing = false;
+    // Drawn at this many times the size (templates/RenderScale.h): the font
+    // and the effects' offsets grow with it. Not stored; the renderer sets it.
+    int Scale = 1;
+    bool operator==(const TCaptionSettings&) const = default;
+};
+
 } // namespace orvel

@@ -131,11 +131,8 @@ void TFormMain::PackageChosen() {
     StartPackageLoaded = true;
     LBPackages->setEnabled(false);
     SetControls();
-    try {
-        LoadPackageFile(file);
-        RelayoutThumbs();
-    } catch (...) {
-    }
+    LoadPackageFile(file);
+    RelayoutThumbs();
     StartPackageLoaded = false;
     LBPackages->setEnabled(true);
     LBPackages->setFocus();

@@ -181,26 +181,21 @@ void TFormMain::ResetLanguage() {
 }
 
 bool TFormMain::ApplyLanguage() {
-    try {
-        for (auto& [translator, switchOn] : FTranslators)
-            translator->SetActive(false);
-        GlobalTranslator().SetActive(false);
-        if (!NeedTranslate()) return false;
-        // The file may be named in another letter case than the setting.
-        const QString file = FindFileIgnoringCase(GetAppFolder(), AppSettings().DictionaryName);
-        TDictionary dictionary;
-        if (file.isEmpty() || !dictionary.LoadFromFile(file)) return false; // everything stays in English
-        for (auto& [translator, switchOn] : FTranslators)
-            translator->SetDictionary(dictionary);
-        GlobalTranslator().SetDictionary(dictionary);
-        for (auto& [translator, switchOn] : FTranslators)
-            if (switchOn) translator->SetActive(true);
-        GlobalTranslator().SetActive(true);
-        return true;
-    } catch (...) {
-        // A failed switch leaves the texts as far as it got.
-        return false;
-    }
+    for (auto& [translator, switchOn] : FTranslators)
+        translator->SetActive(false);
+    GlobalTranslator().SetActive(false);
+    if (!NeedTranslate()) return false;
+    // The file may be named in another letter case than the setting.
+    const QString file = FindFileIgnoringCase(GetAppFolder(), AppSettings().DictionaryName);
+    TDictionary dictionary;
+    if (file.isEmpty() || !dictionary.LoadFromFile(file)) return false; // everything stays in English
+    for (auto& [translator, switchOn] : FTranslators)
+        translator->SetDictionary(dictionary);
+    GlobalTranslator().SetDictionary(dictionary);
+    for (auto& [translator, switchOn] : FTranslators)
+        if (switchOn) translator->SetActive(true);
+    GlobalTranslator().SetActive(true);
+    return true;
 }
 
 } // namespace orvel::ui

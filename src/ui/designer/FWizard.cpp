@@ -175,45 +175,29 @@ void TFWizard::showEvent(QShowEvent* event) {
 void TFWizard::TemplateToControls() {
     LockOnChangeControls = true;
     TEasyButon& t = *FTemplateButton;
-    try {
+    const TStageSettings stages[2] = {t.StageSettings(stPasive), t.StageSettings(stActive)};
         for (TStage stage : {stPasive, stActive}) {
             TFRBaseBitmap* material = MaterialFrame(stage);
             material->ClearBmp();
             material->SetImage(t.Material(stage));
-            material->SetTransparentColor(stage == stPasive ? t.BackgroundPasiveColor() : t.BackgroundActiveColor());
+        material->SetTransparentColor(stages[stage].Background);
             material->ArangeComponents();
         }
-        const TSaveData& r = t.SaveData;
-        struct PictureFields {
-            TColor background;
-            int32_t width, height;
-            bool transparent, blur, loop, animate;
-            TAlignment left;
-            TAlignmentTop top;
-            TPointI margin;
-        };
-        const PictureFields pictures[2] = {
-            {r.FPicturePasiveBackgroundColor, r.FPicturePasiveWidth, r.FPicturePasiveHeight, t.PicturePasiveTransparent(),
-             t.PicturePasiveBlur(), t.AnimateLoopPicturePasive(), t.AnimatePicturePasive(), r.FPicturePasiveLeftAlign,
-             r.FPicturePasiveTopAlign, r.FPicturePasiveMargin},
-            {r.FPictureActiveBackgroundColor, r.FPictureActiveWidth, r.FPictureActiveHeight, t.PictureActiveTransparent(),
-             t.PictureActiveBlur(), t.AnimateLoopPictureActive(), t.AnimatePictureActive(), r.FPictureActiveLeftAlign,
-             r.FPictureActiveTopAlign, r.FPictureActiveMargin}};
         for (TStage stage : {stPasive, stActive}) {
-            const PictureFields& f = pictures[stage];
+        const TStageSettings::TPicture& f = stages[stage].Picture;
             TFRPicture* frame = PictureFrame(stage);
             frame->ClearBmp();
             frame->SetPicture(t.Picture(stage));
-            frame->SetTransparentColor(f.background);
-            frame->SetPictureSize(f.width, f.height);
+        frame->SetTransparentColor(f.Background);
+        frame->SetPictureSize(f.Width, f.Height);
             frame->SetPercentValue();
-            frame->SetPictureSize(f.width, f.height); // the percentage must not round the stored size away
-            frame->SetTransparent(f.transparent);
-            frame->SetBlur(f.blur);
-            frame->SetLoop(f.loop);
-            frame->SetAnimate(f.animate);
-            frame->SetAlignment(f.left, f.top);
-            frame->SetPictureMargin(f.margin);
+        frame->SetPictureSize(f.Width, f.Height); // the percentage must not round the stored size away
+        frame->SetTransparent(f.Transparent);
+        frame->SetBlur(f.Blur);
+        frame->SetLoop(f.Loop);
+        frame->SetAnimate(f.Animate);
+        frame->SetAlignment(f.Align, f.TopAlign);
+        frame->SetPictureMargin(f.Margin);
             frame->SetControls();
         }
         PanelSetCopyLine->SetImage(t.BitmapPasive);
@@ -229,32 +213,26 @@ void TFWizard::TemplateToControls() {
         CHBAspectRatio->setChecked(t.SizeAspectRatio());
         SPFinalHeight->setEnabled(!t.SizeAspectRatio());
 
-        const struct {
-            int contrast, brightnes;
-            TColor color;
-            TRecolorStyle style;
-            bool blur;
-        } colors[2] = {{r.FContrastPasive, r.FBrightnesPasive, r.FColorPasive, r.FRecolorStylePasive, t.BlurPasive()},
-                       {r.FContrastActive, r.FBrightnesActive, r.FColorActive, r.FRecolorStyleActive, t.BlurActive()}};
         for (TStage stage : {stPasive, stActive}) {
+        const TStageSettings::TColors& c = stages[stage].Colors;
             TFRColor* frame = ColorFrame(stage);
             frame->ResetToDefault();
             frame->PreviewBitmap = t.Material(stage);
-            frame->Contrast = colors[stage].contrast;
-            frame->Brightnes = colors[stage].brightnes;
-            frame->SetColor(colors[stage].color);
-            frame->SetRecolorStyle(colors[stage].style);
-            frame->SetBlur(colors[stage].blur);
+        frame->Contrast = c.Contrast;
+        frame->Brightnes = c.Brightness;
+        frame->SetColor(c.Color);
+        frame->SetRecolorStyle(c.Recolor);
+        frame->SetBlur(c.Blur);
         }
 
         for (TStage stage : {stPasive, stActive}) {
+        const TStageSettings::TCaption& c = stages[stage].Caption;
             TFRText* frame = TextFrame(stage);
             frame->SetText(t.Text(stage));
-            frame->SetTextStyle(stage == stPasive ? t.FontEfectPasive() : t.FontEfectActive());
-            frame->SetAlignment(stage == stPasive ? t.TextPasiveLeftAlign() : t.TextActiveLeftAlign(),
-                                stage == stPasive ? t.TextPasiveTopAlign() : t.TextActiveTopAlign());
-            frame->SetTextMargin(stage == stPasive ? t.TextPasiveMargin() : t.TextActiveMargin());
-            frame->SetFont(t.Font(stage));
+        frame->SetTextStyle(c.Effect);
+        frame->SetAlignment(c.Align, c.TopAlign);
+        frame->SetTextMargin(c.Margin);
+        frame->SetFont(c.Font);
         }
 
         const QString target = t.TargetURL();
@@ -264,9 +242,6 @@ void TFWizard::TemplateToControls() {
         RGTargetURL->button(item)->setChecked(true);
         EDTargetURL->setText(item == 4 ? target : QString());
         EDUrl->setText(t.URL());
-    } catch (...) {
-        // Whatever went wrong, the window must stay usable.
-    }
     LockOnChangeControls = false;
     SetControls();
     NedRepaintPasiveStage = NedRepaintActiveStage = true;
@@ -324,12 +299,10 @@ void TFWizard::BaseBitmapChanged(QWidget* frame) {
     auto* material = static_cast<TFRBaseBitmap*>(frame);
     const TStage stage = frame == FRBaseBitmapActive ? stActive : stPasive;
     t.Material(stage) = material->Image();
-    if (stage == stPasive) {
-        t.SetBackgroundPasiveColor(material->SourceBmpTRColor);
-        t.SetScaleCoef(material->ScaleCoef);
-    } else {
-        t.SetBackgroundActiveColor(material->SourceBmpTRColor);
-    }
+    TStageSettings s = t.StageSettings(stage);
+    s.Background = material->SourceBmpTRColor;
+    t.SetStageSettings(stage, s);
+    if (stage == stPasive) t.SetScaleCoef(material->ScaleCoef); // the base material's size is the button's
     TFRColor* color = ColorFrame(stage);
     color->PreviewBitmap = material->Image();
     color->Brightnes = 128;
@@ -345,18 +318,13 @@ void TFWizard::TextParametersChanged(QWidget* frame) {
     auto* text = static_cast<TFRText*>(frame);
     const TStage stage = frame == FRTextActive ? stActive : stPasive;
     t.SetText(stage, text->Text());
-    if (stage == stPasive) {
-        t.SetTextPasiveMargin(text->TextMargin());
-        t.SetTextPasiveLeftAlign(text->LeftAlign());
-        t.SetTextPasiveTopAlign(text->TopAlign());
-        t.SetFontEfectPasive(text->TextStyle());
-    } else {
-        t.SetTextActiveMargin(text->TextMargin());
-        t.SetTextActiveLeftAlign(text->LeftAlign());
-        t.SetTextActiveTopAlign(text->TopAlign());
-        t.SetFontEfectActive(text->TextStyle());
-    }
-    t.Font(stage) = text->Font();
+    TStageSettings s = t.StageSettings(stage);
+    s.Caption.Margin = text->TextMargin();
+    s.Caption.Align = text->LeftAlign();
+    s.Caption.TopAlign = text->TopAlign();
+    s.Caption.Effect = text->TextStyle();
+    s.Caption.Font = text->Font();
+    t.SetStageSettings(stage, s);
     SetPreviewStage(stage);
     SetControls();
     RunTimerDrawPreview();
@@ -368,19 +336,9 @@ void TFWizard::ColorParametersChanged(QWidget* frame) {
     TEasyButon& t = *FTemplateButton;
     auto* color = static_cast<TFRColor*>(frame);
     const TStage stage = frame == FRColorActive ? stActive : stPasive;
-    if (stage == stPasive) {
-        t.SetRecolorStylePasive(color->RecolorStyle());
-        t.SetColorPasive(color->Color());
-        t.SetBlurPasive(color->Blur());
-        t.SetBrightnesPasive(color->Brightnes);
-        t.SetContrastPasive(color->Contrast);
-    } else {
-        t.SetRecolorStyleActive(color->RecolorStyle());
-        t.SetColorActive(color->Color());
-        t.SetBlurActive(color->Blur());
-        t.SetBrightnesActive(color->Brightnes);
-        t.SetContrastActive(color->Contrast);
-    }
+    TStageSettings s = t.StageSettings(stage);
+    s.Colors = {color->RecolorStyle(), color->Color(), color->Brightnes, color->Contrast, color->Blur()};
+    t.SetStageSettings(stage, s);
     SetPreviewStage(stage);
     SetControls();
     RunTimerDrawPreview();
@@ -393,32 +351,20 @@ void TFWizard::PictureParametersChanged(QWidget* frame) {
     auto* picture = static_cast<TFRPicture*>(frame);
     const TStage stage = frame == FRPictureActive ? stActive : stPasive;
     t.Picture(stage) = picture->Picture();
-    TSaveData& r = t.SaveData;
-    if (stage == stPasive) {
-        r.FPicturePasiveBackgroundColor = picture->TransparentColor();
-        r.FPicturePasiveWidth = picture->PictureWidth();
-        r.FPicturePasiveHeight = picture->PictureHeight();
-        t.SetPicturePasiveTransparent(picture->Transparent());
-        t.SetPicturePasiveBlur(picture->Blur());
-        r.FPicturePasiveMargin = picture->PictureMargin();
-        r.FPicturePasiveLeftAlign = picture->LeftAlign();
-        r.FPicturePasiveTopAlign = picture->TopAlign();
-        t.SetAnimatePicturePasive(picture->Animate());
-        t.SetAnimateLoopPicturePasive(picture->Loop());
-    } else {
-        r.FPictureActiveBackgroundColor = picture->TransparentColor();
-        r.FPictureActiveWidth = picture->PictureWidth();
-        r.FPictureActiveHeight = picture->PictureHeight();
-        t.SetPictureActiveTransparent(picture->Transparent());
-        t.SetPictureActiveBlur(picture->Blur());
-        r.FPictureActiveMargin = picture->PictureMargin();
-        r.FPictureActiveLeftAlign = picture->LeftAlign();
-        r.FPictureActiveTopAlign = picture->TopAlign();
-        t.SetAnimatePictureActive(picture->Animate());
-        t.SetAnimateLoopPictureActive(picture->Loop());
-    }
+    TStageSettings s = t.StageSettings(stage);
+    s.Picture = {picture->TransparentColor(),
+                 picture->PictureWidth(),
+                 picture->PictureHeight(),
+                 picture->Transparent(),
+                 picture->Blur(),
+                 picture->PictureMargin(),
+                 picture->LeftAlign(),
+                 picture->TopAlign(),
+                 picture->Animate(),
+                 picture->Loop()};
+    t.SetStageSettings(stage, s);
     if (picture->Picture().isEmpty()) t.ClearGIFPicture(stage);
-    (stage == stPasive ? NedRepaintPasiveStage : NedRepaintActiveStage) = true;
+    NeedsRepaint(stage) = true;
     SetPreviewStage(stage);
     SetControls();
     RunTimerDrawPreview();
@@ -508,8 +454,8 @@ void TFWizard::DrawPreview(bool FullRepaint) {
     const int left = PanelFinalPreview->width() / 2 - w / 2;
     const int top = PanelFinalPreview->height() / 2 - h / 2 + 20;
     IMPreview->setGeometry(left, top, w, h);
-    const bool animated = stage == stPasive ? t.AnimatePicturePasive() : t.AnimatePictureActive();
-    bool& marked = stage == stPasive ? NedRepaintPasiveStage : NedRepaintActiveStage;
+    const bool animated = t.StageSettings(stage).Picture.Animate;
+    bool& marked = NeedsRepaint(stage);
     if (animated) {
         if (FullRepaint || marked || FPreviewGif[stage].isEmpty()) {
             t.PrepareAnimatedPreview(stage);

@@ -242,6 +242,14 @@ protected:
 
 private:
     void BuildPages();
+    QWidget* AddPage(TWizardPage index, const char* caption);
+    void BuildMaterialPage();
+    void BuildResizePage();
+    void BuildSizeColorPage();
+    void BuildTextPage();
+    void BuildPicturePage();
+    void BuildLinkPage();
+    void BuildMenuPage();
     void BuildPreview();
     void BuildBottomBar();
     void BuildCollectionPage();
@@ -261,6 +269,12 @@ private:
     TFRColor* ColorFrame(TStage stage) const;
     TFRPicture* PictureFrame(TStage stage) const;
     TFRBaseBitmap* MaterialFrame(TStage stage) const;
+    bool& NeedsRepaint(TStage stage) {
+        return stage == stActive ? NedRepaintActiveStage : NedRepaintPasiveStage;
+    }
+    // The copy buttons: one stage's settings onto the other's.
+    void CopyText(TStage from, TStage to);
+    void CopyPicture(TStage from, TStage to);
 
     std::unique_ptr<TEasyButon> FTemplateButton;
     std::unique_ptr<TWindowTranslator> FTranslator;

@@ -32,14 +32,10 @@ namespace {
 
 constexpr int kThumbGap = 4;
 
-// Runs `action` with the window disabled, so that nothing interleaves, and
-// always gives the window back; a failure ends the operation quietly.
+// Runs `action` with the window disabled, so that nothing interleaves.
 template <typename Action> void WhileDisabled(QWidget* window, Action action) {
     window->setEnabled(false);
-    try {
-        action();
-    } catch (...) {
-    }
+    action();
     window->setEnabled(true);
 }
 
@@ -174,33 +170,30 @@ TThumb* TFWizard::FindCollectionThumb(int index) const {
 }
 
 void TFWizard::RebuildCollectionThumbs(int index) {
-    try {
-        LastSelectedThumb = nullptr;
-        for (TThumb* thumb : FCollectionThumbs)
-            delete thumb;
-        FCollectionThumbs.clear();
-        QWidget* strip = SB->widget();
-        int left = kThumbGap, width = 180, height = 162;
-        for (int i = 0; i < MenuButtonList.Count(); ++i) {
-            auto* thumb = new TThumb(this, strip);
-            thumb->setObjectName(QStringLiteral("CollectionThumb%1").arg(i + 1));
-            thumb->SetStyle(thsSmall);
-            thumb->MenuEnabled = true; // the window's collection menu, not the main window's
-            thumb->CanDblClick = false;
-            thumb->SetTemplate(MenuButtonList.Templates(i));
-            width = thumb->width();
-            height = thumb->height();
-            thumb->move(left, kThumbGap);
-            left += width + kThumbGap;
-            thumb->OnSelected = [this](TThumb*) { SetControls(); };
-            thumb->show();
-            FCollectionThumbs.push_back(thumb);
-        }
-        strip->resize(std::max(left, SB->viewport()->width()), height + 2 * kThumbGap);
-        if (TThumb* selected = FindCollectionThumb(index)) selected->SetSelected(true);
-        SB->horizontalScrollBar()->setValue(std::max(0, (index - 1) * 224));
-    } catch (...) {
+    LastSelectedThumb = nullptr;
+    for (TThumb* thumb : FCollectionThumbs)
+        delete thumb;
+    FCollectionThumbs.clear();
+    QWidget* strip = SB->widget();
+    int left = kThumbGap, width = 180, height = 162;
+    for (int i = 0; i < MenuButtonList.Count(); ++i) {
+        auto* thumb = new TThumb(this, strip);
+        thumb->setObjectName(QStringLiteral("CollectionThumb%1").arg(i + 1));
+        thumb->SetStyle(thsSmall);
+        thumb->MenuEnabled = true; // the window's collection menu, not the main window's
+        thumb->CanDblClick = false;
+        thumb->SetTemplate(MenuButtonList.Templates(i));
+        width = thumb->width();
+        height = thumb->height();
+        thumb->move(left, kThumbGap);
+        left += width + kThumbGap;
+        thumb->OnSelected = [this](TThumb*) { SetControls(); };
+        thumb->show();
+        FCollectionThumbs.push_back(thumb);
     }
+    strip->resize(std::max(left, SB->viewport()->width()), height + 2 * kThumbGap);
+    if (TThumb* selected = FindCollectionThumb(index)) selected->SetSelected(true);
+    SB->horizontalScrollBar()->setValue(std::max(0, (index - 1) * 224));
     SetControls();
 }
 
@@ -211,19 +204,16 @@ void TFWizard::RemoveAllFromList() {
 }
 
 void TFWizard::RefreshCollectionCaptions() {
-    try {
-        for (int i = 0; i < MenuButtonList.Count(); ++i) {
-            TThumb* thumb = FindCollectionThumb(i);
-            if (!thumb) continue;
-            const TEasyButon& t = *MenuButtonList.Templates(i);
-            thumb->setToolTip(FTranslator->Translate(QStringLiteral("Link: ")) + t.URL() + QLatin1Char('\n') +
-                              FTranslator->Translate(QStringLiteral("Target: ")) + t.TargetURL());
-            thumb->LBChanged->setText(FTranslator->Translate(QStringLiteral("Sequence")) +
-                                      QStringLiteral(": ") + QString::number(i + 1));
-            thumb->SetDescription(FTranslator->Translate(QStringLiteral("Link: ")) + t.URL());
-            thumb->LBChanged->setToolTip(thumb->LBChanged->text());
-        }
-    } catch (...) {
+    for (int i = 0; i < MenuButtonList.Count(); ++i) {
+        TThumb* thumb = FindCollectionThumb(i);
+        if (!thumb) continue;
+        const TEasyButon& t = *MenuButtonList.Templates(i);
+        thumb->setToolTip(FTranslator->Translate(QStringLiteral("Link: ")) + t.URL() + QLatin1Char('\n') +
+                          FTranslator->Translate(QStringLiteral("Target: ")) + t.TargetURL());
+        thumb->LBChanged->setText(FTranslator->Translate(QStringLiteral("Sequence")) + QStringLiteral(": ") +
+                                  QString::number(i + 1));
+        thumb->SetDescription(FTranslator->Translate(QStringLiteral("Link: ")) + t.URL());
+        thumb->LBChanged->setToolTip(thumb->LBChanged->text());
     }
 }
 
@@ -258,13 +248,10 @@ void TFWizard::ReplaceInCollection() {
     const int s = SelectedCollectionIndex();
     if (!LastSelectedThumb || s >= MenuButtonList.Count()) return;
     PG->setCurrentIndex(pgMenu);
-    try {
-        auto copy = CollectionCopy();
-        TEasyButon* shown = copy.get();
-        std::unique_ptr<TEasyButon> old = MenuButtonList.ReplaceTemplate(s, std::move(copy));
-        LastSelectedThumb->SetTemplate(shown);
-    } catch (...) {
-    }
+    auto copy = CollectionCopy();
+    TEasyButon* shown = copy.get();
+    std::unique_ptr<TEasyButon> old = MenuButtonList.ReplaceTemplate(s, std::move(copy));
+    LastSelectedThumb->SetTemplate(shown);
     SetControls();
 }
 
@@ -297,15 +284,12 @@ void TFWizard::EditCollectionButton() {
     THistoryStep asOneStep(*this, QStringLiteral("collection"));
     const int s = SelectedCollectionIndex();
     if (!LastSelectedThumb || s >= MenuButtonList.Count()) return;
-    try {
-        auto copy = std::make_unique<TEasyButon>();
-        copy->Assign(*MenuButtonList.Templates(s));
-        FTemplateButton = std::move(copy);
-        TemplateToControls();
-        DrawPreview(true);
-        PG->setCurrentIndex(pgYourText);
-    } catch (...) {
-    }
+    auto copy = std::make_unique<TEasyButon>();
+    copy->Assign(*MenuButtonList.Templates(s));
+    FTemplateButton = std::move(copy);
+    TemplateToControls();
+    DrawPreview(true);
+    PG->setCurrentIndex(pgYourText);
     SetControls();
 }
 

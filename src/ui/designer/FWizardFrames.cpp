@@ -115,24 +115,22 @@ void TFWizard::PixelBugClick() {
     FTemplateButton->BitmapActive.setPixel(FTemplateButton->BitmapActive.width() - 1, 0, transparent);
 }
 
-void TFWizard::CopyTextToActive() {
+// The caption's size settings live only in the template (the advanced font
+// dialog edits them there); the rest comes over through the text frame.
+void TFWizard::CopyText(TStage from, TStage to) {
     THistoryStep asOneStep(*this, QString());
     TEasyButon& t = *FTemplateButton;
-    t.SetFontWidthActive(t.FontWidthPasive());
-    t.SetFontHeightActive(t.FontHeightPasive());
-    t.SetFontNonAntiAliasActive(t.FontNonAntiAliasPasive());
-    t.SetAllowFontSizeControlActive(t.AllowFontSizeControlPasive());
-    FRTextActive->CopyFrom(*FRTextPasive);
+    TStageSettings s = t.StageSettings(to);
+    s.Caption.Size = t.StageSettings(from).Caption.Size;
+    t.SetStageSettings(to, s);
+    TextFrame(to)->CopyFrom(*TextFrame(from));
 }
 
+void TFWizard::CopyTextToActive() {
+    CopyText(stPasive, stActive);
+}
 void TFWizard::CopyTextToPasive() {
-    THistoryStep asOneStep(*this, QString());
-    TEasyButon& t = *FTemplateButton;
-    t.SetFontWidthPasive(t.FontWidthActive());
-    t.SetFontHeightPasive(t.FontHeightActive());
-    t.SetFontNonAntiAliasPasive(t.FontNonAntiAliasActive());
-    t.SetAllowFontSizeControlPasive(t.AllowFontSizeControlActive());
-    FRTextPasive->CopyFrom(*FRTextActive);
+    CopyText(stActive, stPasive);
 }
 
 void TFWizard::SameTextEdited(TFRText* edited) {
@@ -150,36 +148,28 @@ void TFWizard::AdvancedFontClick(TStage stage) {
     THistoryStep asOneStep(*this, QString());
     TEasyButon& t = *FTemplateButton;
     TFormFontExt& dialog = *FormFontExt;
-    dialog.SourceFont = t.Font(stage);
-    if (stage == stPasive)
-        dialog.SetValues(t.FontWidthPasive(), t.FontHeightPasive(), t.FontNonAntiAliasPasive(), t.AllowFontSizeControlPasive());
-    else
-        dialog.SetValues(t.FontWidthActive(), t.FontHeightActive(), t.FontNonAntiAliasActive(), t.AllowFontSizeControlActive());
+    TStageSettings s = t.StageSettings(stage);
+    dialog.SourceFont = s.Caption.Font;
+    const TCaptionSettings& size = s.Caption.Size;
+    dialog.SetValues(size.FontWidth, size.FontHeight, size.NoSmoothing, size.SizeControl);
     if (dialog.exec() != QDialog::Accepted) return;
-    if (stage == stPasive) {
-        t.SetFontWidthPasive(uint16_t(dialog.FontWidth()));
-        t.SetFontHeightPasive(uint16_t(dialog.FontHeight()));
-        t.SetFontNonAntiAliasPasive(dialog.Antialias());
-        t.SetAllowFontSizeControlPasive(dialog.SizeControl());
-    } else {
-        t.SetFontWidthActive(uint16_t(dialog.FontWidth()));
-        t.SetFontHeightActive(uint16_t(dialog.FontHeight()));
-        t.SetFontNonAntiAliasActive(dialog.Antialias());
-        t.SetAllowFontSizeControlActive(dialog.SizeControl());
-    }
+    // The stored halves are 16 bits wide.
+    s.Caption.Size = {dialog.SizeControl(), uint16_t(dialog.FontWidth()), uint16_t(dialog.FontHeight()),
+                      dialog.Antialias()};
+    t.SetStageSettings(stage, s);
     TextParametersChanged(TextFrame(stage));
 }
 
 void TFWizard::PictureLoaded(TFRPicture* frame) {
     THistoryStep asOneStep(*this, QStringLiteral("picture"));
     const TStage stage = frame == FRPictureActive ? stActive : stPasive;
-    (stage == stPasive ? NedRepaintPasiveStage : NedRepaintActiveStage) = true;
+    NeedsRepaint(stage) = true;
     FTemplateButton->StoreGIFFileToStream(frame->LoadedFile, stage);
     PictureParametersChanged(frame);
 }
 
+// The stored animation goes with the picture.
 static void CopyAnimation(TEasyButon& t, TStage from, TStage to) {
-    if (t.PictureFrames(from).isEmpty()) return; // a still picture keeps the other stage's animation
     t.PictureFrames(to) = t.PictureFrames(from);
     if (to == stActive) {
         t.SetPictureGIFSizeActive(t.PictureGIFSizePasive());
@@ -190,28 +180,25 @@ static void CopyAnimation(TEasyButon& t, TStage from, TStage to) {
     }
 }
 
-void TFWizard::CopyPictureToActive() {
+void TFWizard::CopyPicture(TStage from, TStage to) {
     THistoryStep asOneStep(*this, QString());
-    FRPictureActive->CopyFrom(*FRPicturePasive);
-    FRPictureActive->RefreshAll();
-    FRPictureActive->SetControls();
-    if (!FTemplateButton->PictureFramesPasive.isEmpty()) {
-        CopyAnimation(*FTemplateButton, stPasive, stActive);
-        NedRepaintActiveStage = true;
-        PictureParametersChanged(FRPictureActive);
+    TFRPicture* target = PictureFrame(to);
+    target->CopyFrom(*PictureFrame(from));
+    target->RefreshAll();
+    target->SetControls();
+    // A still picture keeps the other stage's animation.
+    if (!FTemplateButton->PictureFrames(from).isEmpty()) {
+        CopyAnimation(*FTemplateButton, from, to);
+        NeedsRepaint(to) = true;
+        PictureParametersChanged(target);
     }
 }
 
+void TFWizard::CopyPictureToActive() {
+    CopyPicture(stPasive, stActive);
+}
 void TFWizard::CopyPictureToPasive() {
-    THistoryStep asOneStep(*this, QString());
-    FRPicturePasive->CopyFrom(*FRPictureActive);
-    FRPicturePasive->RefreshAll();
-    FRPicturePasive->SetControls();
-    if (!FTemplateButton->PictureFramesActive.isEmpty()) {
-        CopyAnimation(*FTemplateButton, stActive, stPasive);
-        NedRepaintPasiveStage = true;
-        PictureParametersChanged(FRPicturePasive);
-    }
+    CopyPicture(stActive, stPasive);
 }
 
 void TFWizard::CopyColorToActive() {

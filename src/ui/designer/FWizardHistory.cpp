@@ -151,22 +151,18 @@ void TFWizard::Redo() {
 void TFWizard::RestoreState(const TDesignerState& state, const TDesignerState& before) {
     FRestoring = true;
     TimerDrawPreview->stop();
-    try {
-        if (!state.SameCollection(before)) {
-            while (MenuButtonList.Count() > 0)
-                MenuButtonList.DeleteTemplateByIndex(0);
-            for (const TRecordPtr& element : *state.Collection)
-                MenuButtonList.AddTemplate(element->MakeButton());
-            RebuildCollectionThumbs(state.Selected);
-        }
-        state.Button->ApplyTo(*FTemplateButton);
-        // The stage shown when the state was left, so the preview is the one seen then.
-        if (QAbstractButton* stage = RGPrevStage->button(state.Stage)) stage->setChecked(true);
-        TemplateToControls();
-        SetPreviewStage(TStage(state.Stage));
-    } catch (...) {
-        // The window stays usable; the history keeps its place.
+    if (!state.SameCollection(before)) {
+        while (MenuButtonList.Count() > 0)
+            MenuButtonList.DeleteTemplateByIndex(0);
+        for (const TRecordPtr& element : *state.Collection)
+            MenuButtonList.AddTemplate(element->MakeButton());
+        RebuildCollectionThumbs(state.Selected);
     }
+    state.Button->ApplyTo(*FTemplateButton);
+    // The stage shown when the state was left, so the preview is the one seen then.
+    if (QAbstractButton* stage = RGPrevStage->button(state.Stage)) stage->setChecked(true);
+    TemplateToControls();
+    SetPreviewStage(TStage(state.Stage));
     FRestoring = false;
     SetControls();
     UpdateHistoryActions();

@@ -62,17 +62,28 @@ QPushButton* CopyButton(QWidget* parent, const QString& hint) {
 
 } // namespace
 
+QWidget* TFWizard::AddPage(TWizardPage index, const char* caption) {
+    QWidget* w = InsertScrollablePage(PG, int(index), QString::fromLatin1(caption));
+    Pages[size_t(index)] = w;
+    return w;
+}
+
+// The pages in their order: the order of creation is the tab order.
 void TFWizard::BuildPages() {
     PG = new TWizardTabs(this);
     PageOnlyThroughShownTabs(PG);
-    auto page = [this](TWizardPage index, const char* caption) {
-        QWidget* w = InsertScrollablePage(PG, int(index), QString::fromLatin1(caption));
-        Pages[size_t(index)] = w;
-        return w;
-    };
+    BuildMaterialPage();
+    BuildResizePage();
+    BuildSizeColorPage();
+    BuildTextPage();
+    BuildPicturePage();
+    BuildLinkPage();
+    BuildMenuPage();
+}
 
-    // 0: material
-    QWidget* material = page(pgButtonMaterial, "Button material");
+// The base and mouse-over materials.
+void TFWizard::BuildMaterialPage() {
+    QWidget* material = AddPage(pgButtonMaterial, "Button material");
     auto* materialGrid = new QGridLayout(material);
     FRBaseBitmapPasive = new TFRBaseBitmap(material);
     FRBaseBitmapPasive->setTitle(QStringLiteral(" Base button "));
@@ -96,9 +107,11 @@ void TFWizard::BuildPages() {
     disconnect(FRBaseBitmapActive->SBloadBaseBitmap, nullptr, nullptr, nullptr);
     connect(FRBaseBitmapPasive->SBloadBaseBitmap, &QPushButton::clicked, this, &TFWizard::LoadBaseMaterialClick);
     connect(FRBaseBitmapActive->SBloadBaseBitmap, &QPushButton::clicked, this, &TFWizard::LoadActiveMaterialClick);
+}
 
-    // 1: resize method
-    QWidget* resize = page(pgResizeMethod, "Resize method");
+// How the material is brought to the button's size, and its cut lines.
+void TFWizard::BuildResizePage() {
+    QWidget* resize = AddPage(pgResizeMethod, "Resize method");
     auto* resizeGrid = new QGridLayout(resize);
     auto* typeBox = new QGroupBox(QStringLiteral(" Resize method "), resize);
     RGresizeType = RadioGroup(typeBox, {"Pixels interpolation", "Copy/Delete part of material"});
@@ -125,9 +138,11 @@ void TFWizard::BuildPages() {
         SetControls();
     });
     connect(PanelSetCopyLine, &TCutLineEditor::CutChanged, this, &TFWizard::CutLinesChanged);
+}
 
-    // 2: size and colour
-    QWidget* sizeColor = page(pgSizeColor, "Size and color");
+// The button's size and transparency, and each stage's colours.
+void TFWizard::BuildSizeColorPage() {
+    QWidget* sizeColor = AddPage(pgSizeColor, "Size and color");
     auto* sizeGrid = new QGridLayout(sizeColor);
     auto* sizeBox = new QGroupBox(QStringLiteral(" Button size "), sizeColor);
     auto* sizeForm = new QGridLayout(sizeBox);
@@ -183,9 +198,11 @@ void TFWizard::BuildPages() {
     connect(FRColorActive, &TFRColor::ParametersChanged, this, &TFWizard::ColorParametersChanged);
     connect(SBCopyToColorActive, &QPushButton::clicked, this, &TFWizard::CopyColorToActive);
     connect(SBCopyToColorPasive, &QPushButton::clicked, this, &TFWizard::CopyColorToPasive);
+}
 
-    // 3: text
-    QWidget* text = page(pgYourText, "Your text");
+// Each stage's caption.
+void TFWizard::BuildTextPage() {
+    QWidget* text = AddPage(pgYourText, "Your text");
     auto* textGrid = new QGridLayout(text);
     FRTextPasive = new TFRText(text);
     FRTextPasive->setTitle(QStringLiteral(" Base button "));
@@ -215,9 +232,11 @@ void TFWizard::BuildPages() {
     connect(SBCopyTextToPasive, &QPushButton::clicked, this, &TFWizard::CopyTextToPasive);
     connect(FRTextPasive->SBAdvanced, &QPushButton::clicked, this, [this] { AdvancedFontClick(stPasive); });
     connect(FRTextActive->SBAdvanced, &QPushButton::clicked, this, [this] { AdvancedFontClick(stActive); });
+}
 
-    // 4: symbol picture
-    QWidget* picture = page(pgSymbolPicture, "Symbol picture");
+// Each stage's symbol picture.
+void TFWizard::BuildPicturePage() {
+    QWidget* picture = AddPage(pgSymbolPicture, "Symbol picture");
     auto* pictureGrid = new QGridLayout(picture);
     FRPicturePasive = new TFRPicture(picture);
     FRPicturePasive->setTitle(QStringLiteral(" Base button "));
@@ -242,9 +261,11 @@ void TFWizard::BuildPages() {
     }
     connect(SBCopyPictToActive, &QPushButton::clicked, this, &TFWizard::CopyPictureToActive);
     connect(SBCopyPictTopasive, &QPushButton::clicked, this, &TFWizard::CopyPictureToPasive);
+}
 
-    // 5: link
-    QWidget* link = page(pgLink, "Link");
+// The link and its target.
+void TFWizard::BuildLinkPage() {
+    QWidget* link = AddPage(pgLink, "Link");
     auto* linkColumn = new QVBoxLayout(link);
     auto* urlRow = new QHBoxLayout;
     urlRow->addWidget(new QLabel(QStringLiteral("Link:"), link));
@@ -274,9 +295,11 @@ void TFWizard::BuildPages() {
     connect(PG, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == pgLink) EDUrl->setFocus();
     });
+}
 
-    // 6: menu (the collection fills it)
-    QWidget* menu = page(pgMenu, "Menu");
+// The collection of buttons (BuildCollectionPage fills it).
+void TFWizard::BuildMenuPage() {
+    QWidget* menu = AddPage(pgMenu, "Menu");
     auto* menuColumn = new QVBoxLayout(menu);
     menuColumn->addWidget(new QLabel(QStringLiteral("Collection of buttons"), menu));
     CollectionPage = new QWidget(menu);

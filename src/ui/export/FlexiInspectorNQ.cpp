@@ -296,65 +296,57 @@ int TFlexiInspectorNQ::RowOf(const TInspectoredItems* item) const {
 }
 
 bool TFlexiInspectorNQ::AddItem(TInspectoredItems* item, int index) {
-    try {
-        if (!item) return false;
-        if (Filtered && item->FilterLevel < FilterLevel) return false;
-        for (const TInspectoredItems* existing : FItems) {
-            if (existing->Name.compare(item->Name, Qt::CaseInsensitive) == 0) {
-                Messages().showMessage(Translate(QStringLiteral("Orvel Rur Oviviro")),
-                                       QStringLiteral("Parametr názvu: ") + item->Name +
-                                           QStringLiteral(" již existuje v inspektoru"),
-                                       UserMessages::Icon::Warning);
-                return false;
-            }
+    if (!item) return false;
+    if (Filtered && item->FilterLevel < FilterLevel) return false;
+    for (const TInspectoredItems* existing : FItems) {
+        if (existing->Name.compare(item->Name, Qt::CaseInsensitive) == 0) {
+            Messages().showMessage(Translate(QStringLiteral("Orvel Rur Oviviro")),
+                                   QStringLiteral("Parametr názvu: ") + item->Name +
+                                       QStringLiteral(" již existuje v inspektoru"),
+                                   UserMessages::Icon::Warning);
+            return false;
         }
-        item->OwnerInspector = this;
-        FItems.push_back(item);
-        if (!item->Visible) return true;
-        int row = index < 0 || index > int(FRows.size()) ? int(FRows.size()) : index;
-        if (FSorted) {
-            const auto at = std::find_if(FRows.begin(), FRows.end(), [item](const TInspectoredItems* shown) {
-                return shown->Name.compare(item->Name, Qt::CaseInsensitive) > 0;
-            });
-            row = int(at - FRows.begin());
-        }
-        InsertRow(row, item);
-        return true;
-    } catch (...) {
-        return false;
     }
+    item->OwnerInspector = this;
+    FItems.push_back(item);
+    if (!item->Visible) return true;
+    int row = index < 0 || index > int(FRows.size()) ? int(FRows.size()) : index;
+    if (FSorted) {
+        const auto at = std::find_if(FRows.begin(), FRows.end(), [item](const TInspectoredItems* shown) {
+            return shown->Name.compare(item->Name, Qt::CaseInsensitive) > 0;
+        });
+        row = int(at - FRows.begin());
+    }
+    InsertRow(row, item);
+    return true;
 }
 
 TInspectoredItems* TFlexiInspectorNQ::AddCItems(const QString& name, const QString& des, const QString& value,
                                                 TItemType type) {
     (void)des;
-    try {
-        std::unique_ptr<TInspectoredItems> item;
-        switch (type) {
-        case tiNumber:
-            item = std::make_unique<TItemNumber>();
-            break;
-        case tiValueList:
-            item = std::make_unique<TItemStringList>();
-            break;
-        case tiRgbColor:
-            item = std::make_unique<TItemRGBColor>();
-            break;
-        case tiString:
-            item = std::make_unique<TItemString>();
-            break;
-        case tiDate:
-        case tiFont:
-            return nullptr;
-        }
-        item->Name = name;
-        if (!value.isEmpty()) item->SetNewValue(value);
-        if (!AddItem(item.get())) return nullptr;
-        FOwnedItems.push_back(std::move(item));
-        return FOwnedItems.back().get();
-    } catch (...) {
+    std::unique_ptr<TInspectoredItems> item;
+    switch (type) {
+    case tiNumber:
+        item = std::make_unique<TItemNumber>();
+        break;
+    case tiValueList:
+        item = std::make_unique<TItemStringList>();
+        break;
+    case tiRgbColor:
+        item = std::make_unique<TItemRGBColor>();
+        break;
+    case tiString:
+        item = std::make_unique<TItemString>();
+        break;
+    case tiDate:
+    case tiFont:
         return nullptr;
     }
+    item->Name = name;
+    if (!value.isEmpty()) item->SetNewValue(value);
+    if (!AddItem(item.get())) return nullptr;
+    FOwnedItems.push_back(std::move(item));
+    return FOwnedItems.back().get();
 }
 
 void TFlexiInspectorNQ::InsertRow(int row, TInspectoredItems* item) {
@@ -546,33 +538,24 @@ std::optional<QString> TFlexiInspectorNQ::RunInputBox(const QString& caption, co
 void TFlexiInspectorNQ::CommitValue(int row, const QString& text) {
     TInspectoredItems* item = ItemAt(row);
     if (!item || !item->Enabled) return;
-    try {
-        item->SetNewValue(text);
-    } catch (...) {
-    }
+    item->SetNewValue(text);
     Update();
 }
 
 void TFlexiInspectorNQ::PickValue(int row, const QString& entry) {
     TInspectoredItems* item = ItemAt(row);
     if (!item || !item->Enabled) return;
-    try {
-        if (auto* list = dynamic_cast<TItemStringList*>(item))
-            list->PickEntry(entry);
-        else
-            item->SetNewValue(entry);
-    } catch (...) {
-    }
+    if (auto* list = dynamic_cast<TItemStringList*>(item))
+        list->PickEntry(entry);
+    else
+        item->SetNewValue(entry);
     Update();
 }
 
 void TFlexiInspectorNQ::RunEditDialogAt(int row) {
     TInspectoredItems* item = ItemAt(row);
     if (!item || !item->Enabled) return;
-    try {
-        item->RunEditDialog();
-    } catch (...) {
-    }
+    item->RunEditDialog();
     Update();
 }
 

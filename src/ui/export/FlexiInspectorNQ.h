@@ -30,13 +30,11 @@ public:
 
     QFont DefaultRowFont;
     QPixmap MinusImage, PlusImage;
-    QPixmap ButtonImageA, ButtonImageB, ButtonImageADown, ButtonImageBDown;
-    QPixmap SeekButtonUpGlyph, SeekButtonDownGlyph;
+    QPixmap ButtonImageA, ButtonImageB;
     int InternalHintTimer = 400;
     bool IncorrectSilentModeValue = false; // refused values are reported by message box unless set
     bool Filtered = false;
     int FilterLevel = 0;
-    int TopOfOwnerForm = 0;
     bool HardUpdateItems = false;
     std::function<void(TInspectoredItems&)> OnBeforeItemChange;
     std::function<void(TInspectoredItems&)> OnItemSelected;

@@ -13,7 +13,7 @@
 namespace orvel {
 namespace {
 
-class ButtonRenderer : public test::LockColorReset {};
+class ButtonRenderer : public ::testing::Test {};
 using test::Noise;
 
 // A template of one stage with `material`, no caption, the given size.
@@ -28,7 +28,6 @@ std::unique_ptr<TEasyButon> Plain(const Bitmap& material, int width, int height)
 Bitmap Render(const TEasyButon& t, TStage stage = stPasive, bool explicitLock = false) {
     Bitmap target(t.Width(), t.Height());
     t.DrawMeAt(0, 0, target, stage, 0, false, explicitLock);
-    EXPECT_EQ(LockColor(), -1);
     return target;
 }
 
@@ -87,7 +86,6 @@ TEST_F(ButtonRenderer, AStageWithoutMaterialGivesAnEmptyTarget) {
     Bitmap target(100, 60, RGB(1, 2, 3));
     const TButtonTransparency result = t->DrawMeAt(0, 0, target, stPasive);
     EXPECT_TRUE(target.isEmpty());
-    EXPECT_EQ(LockColor(), -1);
     EXPECT_TRUE(result.Transparent);
     EXPECT_EQ(result.TransparentColor, clWhite);
 }
@@ -339,7 +337,6 @@ TEST_F(ButtonRenderer, AnimationFrameStandsInForThePictureLeavingOutOnlyItsSeeTh
         // Left out, the material shows; drawn, the white the frames were composed on.
         EXPECT_EQ(target.pixel(1, 1), keyed ? RGB(0, 0, 255) : clWhite) << keyed;
         EXPECT_EQ(target.pixel(5, 5), RGB(0, 0, 255));
-        EXPECT_EQ(LockColor(), -1);
     }
 
     for (auto [frameNum, animated] : {std::pair{2, false}, {-1, true}}) {

@@ -173,3 +173,46 @@ TEST(ButtonTemplate, LinkFieldsAndMinimumSize) {
     EXPECT_EQ(t.GetMinWidth(), 17);
     EXPECT_EQ(t.GetMinHeight(), 9);
 }
+
+// A record of arbitrary bytes: flag bytes other than 0 and 1, enumerations
+// outside their lists, any colour.
+static void FillWithPattern(TSaveData& d) {
+    auto* bytes = reinterpret_cast<uint8_t*>(&d);
+    for (size_t i = 0; i < sizeof d; ++i)
+        bytes[i] = uint8_t(i * 37 + 11);
+}
+
+TEST(StageSettings, WritingBackWhatWasReadChangesNoByte) {
+    TEasyButon t;
+    FillWithPattern(t.SaveData);
+    const QByteArray before(reinterpret_cast<const char*>(&t.SaveData), sizeof t.SaveData);
+    for (TStage stage : {stPasive, stActive})
+        t.SetStageSettings(stage, t.StageSettings(stage));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&t.SaveData), sizeof t.SaveData), before);
+}
+
+TEST(StageSettings, EachStageWritesOnlyItsOwnFields) {
+    for (TStage stage : {stPasive, stActive}) {
+        const TStage other = stage == stActive ? stPasive : stActive;
+        TEasyButon t;
+        FillWithPattern(t.SaveData);
+        const TStageSettings untouched = t.StageSettings(other);
+        TStageSettings s = t.StageSettings(stage);
+        s.Background = 0x010203;
+        s.Colors = {csTonize, 0x040506, 7, 8, !s.Colors.Blur};
+        s.Caption.Font.Name = QStringLiteral("Other");
+        s.Caption.Effect = feDarkBorder;
+        s.Caption.Margin = {9, 10};
+        s.Caption.Align = taRightJustify;
+        s.Caption.TopAlign = alBottom;
+        s.Caption.Size = {!s.Caption.Size.SizeControl, 11, 12, !s.Caption.Size.NoSmoothing};
+        s.Picture = {0x0D0E0F, 16,       17,    !s.Picture.Transparent, !s.Picture.Blur,
+                     {18, 19}, taCenter, alTop, !s.Picture.Animate,     !s.Picture.Loop};
+        t.SetStageSettings(stage, s);
+        EXPECT_EQ(t.StageSettings(stage), s) << int(stage);
+        EXPECT_EQ(t.StageSettings(other), untouched) << int(stage);
+        EXPECT_EQ(
+            int32_t(stage == stActive ? t.SaveData.FPictureActiveWidth : t.SaveData.FPicturePasiveWidth), 16);
+        EXPECT_EQ(stage == stActive ? t.FontHeightActive() : t.FontHeightPasive(), 12);
+    }
+}

@@ -10,7 +10,7 @@
 namespace orvel {
 namespace {
 
-using CaptionType = test::LockColorReset;
+using CaptionType = ::testing::Test;
 
 constexpr TColor kPaper = RGB(255, 255, 255);
 

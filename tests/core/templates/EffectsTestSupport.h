@@ -8,13 +8,6 @@
 
 namespace orvel::test {
 
-// Every test starts and ends with no colour locked: LockColor is process-wide.
-class LockColorReset : public ::testing::Test {
-protected:
-    void SetUp() override { SetLockColor(-1); }
-    void TearDown() override { SetLockColor(-1); }
-};
-
 // A bitmap of reproducible random colours.
 inline Bitmap Noise(int w, int h, unsigned seed) {
     std::mt19937 random(seed);

@@ -33,8 +33,6 @@ constexpr TColor kStart = RGB(1, 2, 3); // what see-through pixels show when com
 
 class FinalImages : public ::testing::Test {
 protected:
-    void SetUp() override { SetLockColor(-1); }
-    void TearDown() override { SetLockColor(-1); }
     QTemporaryDir dir;
     QString Path(const QString& name) const { return dir.filePath(name); }
 };
@@ -114,7 +112,6 @@ TEST_F(FinalImages, AnimatedStageBecomesOneWholeButtonPerSourceFrame) {
     }
     EXPECT_TRUE(t->Transparent());
     EXPECT_EQ(t->TmpFrameBMP, nullptr);
-    EXPECT_EQ(LockColor(), -1);
 }
 
 // The rim of an animated button: every frame of a matte GIF blends it with the
@@ -229,7 +226,6 @@ TEST_F(FinalImages, FailuresReturnFalseAndRestoreTheTemplate) {
     EXPECT_FALSE(t->SaveFinalImage(stPasive, Path("x"), 7, 100, 7, 8, true, 0, written)); // no such format
     EXPECT_FALSE(t->SaveFinalImage(stActive, Path("x"), PfrPNG, 100, 7, 8, true, 0, written)); // no material
     EXPECT_FALSE(t->Transparent());
-    EXPECT_EQ(LockColor(), -1);
 
     // A stream too short to be a GIF makes no animation and leaves the name alone.
     t->PictureFramesPasive = QByteArray("GIF89a\1\0\1\0", 10);

@@ -12,7 +12,7 @@
 namespace orvel {
 namespace {
 
-class GraphEffects : public test::LockColorReset {};
+class GraphEffects : public ::testing::Test {};
 using test::Noise;
 
 Bitmap Uniform(int w, int h, TColor c) {
@@ -107,8 +107,7 @@ TEST_F(GraphEffects, AverageColorShiftsThenAveragesWhatIsInsideTheBitmap) {
     // No pixels: the sums (0) over one pixel.
     EXPECT_EQ(AverageColor(b, {2, 2, 2, 2}, 1), clBlack);
     // A locked colour is averaged without its shift.
-    SetLockColor(RGB(100, 100, 100));
-    EXPECT_EQ(AverageColor(b, {1, 1, 4, 4}, 1), RGB(100, 100, 100));
+    EXPECT_EQ(AverageColor(b, {1, 1, 4, 4}, 1, RGB(100, 100, 100)), RGB(100, 100, 100));
 }
 
 // ---------------------------------------------------------------- filters
@@ -190,20 +189,19 @@ TEST_F(GraphEffects, FilterRectIgnoresNarrowRectanglesAndClipsToTheBitmap) {
 TEST_F(GraphEffects, LockColorProtectsItsPixelsFromTheEffects) {
     const struct {
         const char* name;
-        void (*apply)(Bitmap&);
+        void (*apply)(Bitmap&, int32_t lock);
     } effects[] = {
-        {"FilterRect", [](Bitmap& b) { FilterRect(fkStrongBlur, b, BitmapRect(b)); }},
-        {"BrightnessContrastRect", [](Bitmap& b) { BrightnessContrastRect(b, 60, 200, BitmapRect(b)); }},
-        {"GrayscaleRect", [](Bitmap& b) { GrayscaleRect(b, BitmapRect(b)); }},
-        {"TintRect", [](Bitmap& b) { TintRect(b, RGB(128, 64, 32), BitmapRect(b)); }},
+        {"FilterRect", [](Bitmap& b, int32_t lock) { FilterRect(fkStrongBlur, b, BitmapRect(b), lock); }},
+        {"BrightnessContrastRect",
+         [](Bitmap& b, int32_t lock) { BrightnessContrastRect(b, 60, 200, BitmapRect(b), lock); }},
+        {"GrayscaleRect", [](Bitmap& b, int32_t lock) { GrayscaleRect(b, BitmapRect(b), lock); }},
+        {"TintRect", [](Bitmap& b, int32_t lock) { TintRect(b, RGB(128, 64, 32), BitmapRect(b), lock); }},
     };
     for (const auto& effect : effects) {
         for (bool locked : {true, false}) {
             Bitmap b = Uniform(5, 5, RGB(10, 90, 40));
             b.setPixel(2, 2, clNearWhite);
-            SetLockColor(locked ? clNearWhite : -1);
-            effect.apply(b);
-            SetLockColor(-1);
+            effect.apply(b, locked ? clNearWhite : -1);
             EXPECT_NE(b.pixel(2, 1), RGB(10, 90, 40)) << effect.name;
             if (locked)
                 EXPECT_EQ(b.pixel(2, 2), clNearWhite) << effect.name;
@@ -211,9 +209,8 @@ TEST_F(GraphEffects, LockColorProtectsItsPixelsFromTheEffects) {
                 EXPECT_NE(b.pixel(2, 2), clNearWhite) << effect.name;
         }
     }
-    // ReplaceColor works on the whole bitmap, lock or not.
+    // ReplaceColor works on the whole bitmap.
     Bitmap b = Uniform(3, 3, clNearWhite);
-    SetLockColor(clNearWhite);
     ReplaceColor(b, clNearWhite, RGB(1, 2, 3));
     EXPECT_EQ(b, Uniform(3, 3, RGB(1, 2, 3)));
 }
@@ -232,13 +229,12 @@ TEST_F(GraphEffects, RecolorRectEqualsTheThreeStepsOneAfterAnother) {
     for (int32_t lock : {-1, int32_t(lockColour)})
         for (int style = 0; style < 4; ++style) {
             const bool grey = style & 1, tint = style & 2;
-            SetLockColor(lock);
             Bitmap stepwise = original;
-            BrightnessContrastRect(stepwise, 150, 170, rect);
-            if (grey) GrayscaleRect(stepwise, rect);
-            if (tint) TintRect(stepwise, RGB(255, 180, 90), rect);
+            BrightnessContrastRect(stepwise, 150, 170, rect, lock);
+            if (grey) GrayscaleRect(stepwise, rect, lock);
+            if (tint) TintRect(stepwise, RGB(255, 180, 90), rect, lock);
             Bitmap fused = original;
-            RecolorRect(fused, rect, 150, 170, grey, tint, RGB(255, 180, 90));
+            RecolorRect(fused, rect, 150, 170, grey, tint, RGB(255, 180, 90), lock);
             EXPECT_EQ(fused, stepwise) << "lock " << lock << " grey " << grey << " tint " << tint;
         }
 }

@@ -13,7 +13,7 @@
 namespace orvel {
 namespace {
 
-class ScaledRender : public test::LockColorReset {};
+class ScaledRender : public ::testing::Test {};
 
 // A smooth material with a darker frame, as glossy and flat materials are.
 Bitmap Material(int w, int h) {
@@ -30,7 +30,6 @@ Bitmap Material(int w, int h) {
 Bitmap Render(const TEasyButon& t, int scale, TStage stage = stPasive) {
     Bitmap target(scale * t.Width(), scale * t.Height());
     t.DrawMeAt(0, 0, target, stage, 0, false, false, scale);
-    EXPECT_EQ(LockColor(), -1);
     return target;
 }
 
