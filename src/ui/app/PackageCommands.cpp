@@ -1,11 +1,11 @@
 #include "PackageCommands.h"
 
 #include "FormMain.h"
+#include "PackageDialogCommands.h"
 #include "base/Translation.h"
 #include "base/UserMessages.h"
 #include "designer/FWizard.h"
 #include "packages/PackageDescFrame.h"
-#include "packages/PackageDialogCommands.h"
 #include "packages/PackageSaveForm.h"
 #include "shell/AppFolders.h"
 #include "shell/PackageFolders.h"
@@ -114,10 +114,37 @@ void TagSelectedPackage(TFormMain& main, TPackageTag tag) {
 TFormPackageDesc* PackageDialog(TFormMain& main) { return main.findChild<TFormPackageDesc*>(); }
 TFormPAckageSave* PackageSaveWizard(TFormMain& main) { return main.findChild<TFormPAckageSave*>(); }
 
+namespace {
+
+// What the save template wizard reads from the main window and asks of it.
+TPackageSaveHost SaveWizardHost(TFormMain& main) {
+    TPackageSaveHost host;
+    host.Window = &main;
+    host.PackageNames = [&main] {
+        QStringList names;
+        for (int i = 0; i < main.LBPackages->count(); ++i)
+            names << main.LBPackages->item(i)->text();
+        return names;
+    };
+    host.CurrentPackageRow = [&main] { return main.LBPackages->currentRow(); };
+    host.ActualPackage = [&main] { return main.ActualPackage(); };
+    host.SelectedTemplate = [&main]() -> const TEasyButon* {
+        return main.LastSelectedThumb ? main.LastSelectedThumb->Template() : nullptr;
+    };
+    host.RefreshPackageList = [&main](const QString& name) { main.RefreshPackageList(name); };
+    host.LoadPackageFile = [&main](const QString& file) { main.LoadPackageFile(file); };
+    host.SelectTemplateByDateTime = [&main](TDateTime stamp) { main.SelectTemplateByDateTime(stamp); };
+    host.RescrollToSelected = [&main] { main.RescrollToSelected(); };
+    host.SetControls = [&main] { main.SetControls(); };
+    return host;
+}
+
+} // namespace
+
 void WirePackageCommands(TFormMain& main, TFWizard& designer) {
     // The two package windows live as long as the main window, like every window.
     auto* dialog = new TFormPackageDesc(&main);
-    auto* wizard = new TFormPAckageSave(main);
+    auto* wizard = new TFormPAckageSave(SaveWizardHost(main));
     main.RegisterTranslator(&dialog->Translator());
     main.RegisterTranslator(&wizard->Translator());
 

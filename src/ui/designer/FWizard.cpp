@@ -1,6 +1,5 @@
 #include "FWizard.h"
 
-#include "ColorPicker.h"
 #include "CutLineEditor.h"
 #include "FormContrast.h"
 #include "FormFontExt.h"
@@ -8,11 +7,12 @@
 #include "FrameColor.h"
 #include "FramePicture.h"
 #include "FrameText.h"
-#include "app/ButtonPixmap.h"
-#include "app/WindowTranslator.h"
 #include "controls/Btnimage.h"
+#include "controls/ButtonPixmap.h"
+#include "controls/ColorPicker.h"
 #include "controls/EditExNQ.h"
 #include "controls/ScrollablePages.h"
+#include "controls/WindowTranslator.h"
 #include "shell/Configuration.h"
 
 #include <QBuffer>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "app/Frame_thumb.h"
 #include "base/Bitmap.h"
+#include "controls/DesignerMode.h"
+#include "controls/Frame_thumb.h"
 #include "packages/EditHistory.h"
 #include "packages/PackageTypes.h"
 #include "templates/LayerTypes.h"
@@ -39,8 +40,6 @@ class TFRColor;
 class TFRPicture;
 class TFRText;
 class TWindowTranslator;
-
-enum TModeWizard { mdEditTemplate = 0, mdNewTemplate = 1, mdMyButton = 2 };
 
 // The link page's target items, and the target each of the first four writes
 // (the fifth writes the typed frame name).

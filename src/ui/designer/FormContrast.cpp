@@ -1,7 +1,7 @@
 #include "FormContrast.h"
 #include "controls/PixelZoom.h"
 
-#include "app/WindowTranslator.h"
+#include "controls/WindowTranslator.h"
 #include "templates/GraphEffects.h"
 
 #include <QDialogButtonBox>

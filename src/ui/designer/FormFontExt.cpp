@@ -1,7 +1,7 @@
 #include "FormFontExt.h"
 
-#include "app/WindowTranslator.h"
 #include "controls/EditExNQ.h"
+#include "controls/WindowTranslator.h"
 #include "templates/GraphEffects.h"
 
 #include <QCheckBox>

@@ -2,9 +2,9 @@
 
 #include "FWizard.h"
 #include "LinkFieldGuard.h"
-#include "app/WindowTranslator.h"
 #include "controls/CodePageGuard.h"
 #include "controls/ShownPagesPaging.h"
+#include "controls/WindowTranslator.h"
 #include "templates/LayerTypes.h"
 
 #include <QButtonGroup>

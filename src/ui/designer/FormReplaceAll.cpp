@@ -1,6 +1,6 @@
 #include "FormReplaceAll.h"
 
-#include "app/WindowTranslator.h"
+#include "controls/WindowTranslator.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

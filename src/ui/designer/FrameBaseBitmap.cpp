@@ -1,9 +1,9 @@
 #include "FrameBaseBitmap.h"
 
-#include "ColorPicker.h"
-#include "app/AppCursors.h"
 #include "base/Translation.h"
 #include "base/UserMessages.h"
+#include "controls/AppCursors.h"
+#include "controls/ColorPicker.h"
 #include "shell/Configuration.h"
 #include "templates/PictureFiles.h"
 

@@ -1,7 +1,7 @@
 #include "FormExportResult.h"
 
-#include "app/WindowTranslator.h"
 #include "base/Translation.h"
+#include "controls/WindowTranslator.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "FormMenuPreview.h"
 
 #include "WebMenuParams.h"
-#include "app/WindowTranslator.h"
+#include "controls/WindowTranslator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "FormNewDir.h"
 
-#include "app/WindowTranslator.h"
 #include "base/Translation.h"
+#include "controls/WindowTranslator.h"
 #include "export/ButtonExport.h"
 
 #include <QDir>

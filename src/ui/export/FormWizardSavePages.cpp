@@ -5,7 +5,7 @@
 #include "FrSaveDialog.h"
 #include "WebMenuParams.h"
 #include "WizardPageTab.h"
-#include "app/WindowTranslator.h"
+#include "controls/WindowTranslator.h"
 #include "shell/AppFolders.h"
 #include "templates/GifWriter.h"
 

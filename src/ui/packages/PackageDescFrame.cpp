@@ -1,10 +1,10 @@
 #include "PackageDescFrame.h"
 
-#include "app/Artwork.h"
-#include "app/WindowTranslator.h"
 #include "base/Translation.h"
-#include "shell/Configuration.h"
+#include "controls/Artwork.h"
 #include "controls/CodePageGuard.h"
+#include "controls/WindowTranslator.h"
+#include "shell/Configuration.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -2,14 +2,14 @@
 #include "controls/WrappedLabelHeight.h"
 
 #include "PackageNames.h"
-#include "app/Artwork.h"
-#include "app/FormMain.h"
-#include "app/WindowTranslator.h"
 #include "base/Translation.h"
 #include "base/UserMessages.h"
+#include "controls/Artwork.h"
 #include "controls/CodePageGuard.h"
+#include "controls/DesignerMode.h"
 #include "controls/ShownPagesPaging.h"
-#include "designer/FWizard.h"
+#include "controls/WindowTranslator.h"
+#include "packages/PackageTypes.h"
 #include "shell/AppFolders.h"
 #include "shell/Configuration.h"
 #include "shell/PackageFolders.h"
@@ -91,8 +91,8 @@ QLabel* Picture(TToolbarPicture picture, QWidget* parent) {
 
 } // namespace
 
-TFormPAckageSave::TFormPAckageSave(TFormMain& main)
-    : QDialog(&main), FMain(main), FTranslator(new TWindowTranslator(this)) {
+TFormPAckageSave::TFormPAckageSave(TPackageSaveHost main)
+    : QDialog(main.Window), FMain(std::move(main)), FTranslator(new TWindowTranslator(this)) {
     setObjectName(QStringLiteral("FormPAckageSave"));
     setWindowTitle(QStringLiteral("Save template wizard"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -184,9 +184,8 @@ void TFormPAckageSave::showEvent(QShowEvent* event) {
     CBPackages->clear();
     if (NeedTranslate()) FTranslator->Refresh();
 
-    for (int i = 0; i < FMain.LBPackages->count(); ++i)
-        CBPackages->addItem(FMain.LBPackages->item(i)->text());
-    CBPackages->setCurrentIndex(FMain.LBPackages->currentRow());
+    CBPackages->addItems(FMain.PackageNames());
+    CBPackages->setCurrentIndex(FMain.CurrentPackageRow());
     const TPackage* current = FMain.ActualPackage();
     MemoPackageDesc->setPlainText(current ? current->Description() : QString());
     EDContact->setText(current ? current->Contact() : QString());
@@ -229,9 +228,10 @@ void TFormPAckageSave::SetBottomRowEnabled(bool enabled) {
 
 int TFormPAckageSave::EditedTemplatePosition() const {
     const TPackage* current = FMain.ActualPackage();
-    if (!current || !FMain.LastSelectedThumb) return -1;
+    const TEasyButon* selected = FMain.SelectedTemplate();
+    if (!current || !selected) return -1;
     for (int i = 0; i < current->Count(); ++i)
-        if (current->Templates(i) == FMain.LastSelectedThumb->Template()) return i;
+        if (current->Templates(i) == selected) return i;
     return -1;
 }
 

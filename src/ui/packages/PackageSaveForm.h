@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/DateTime.h"
 #include "templates/LayerTypes.h"
 
 #include <QDialog>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -11,10 +13,28 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
+namespace orvel {
+class TPackage;
+}
+
 namespace orvel::ui {
 
-class TFormMain;
 class TWindowTranslator;
+
+// The wizard's view of the main window that opens it: the packages listed
+// there, the one shown and its selected template, and the refresh after a save.
+struct TPackageSaveHost {
+    QWidget* Window = nullptr;                 // the wizard's parent
+    std::function<QStringList()> PackageNames; // as listed
+    std::function<int()> CurrentPackageRow;
+    std::function<TPackage*()> ActualPackage;
+    std::function<const TEasyButon*()> SelectedTemplate;
+    std::function<void(const QString& packageName)> RefreshPackageList;
+    std::function<void(const QString& packageFileName)> LoadPackageFile;
+    std::function<void(TDateTime)> SelectTemplateByDateTime;
+    std::function<void()> RescrollToSelected;
+    std::function<void()> SetControls;
+};
 
 // The save template wizard: stores a template into an existing or a new
 // package, then shows the saved template selected in the main window.
@@ -22,7 +42,7 @@ class TWindowTranslator;
 class TFormPAckageSave : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormPAckageSave(TFormMain& main);
+    explicit TFormPAckageSave(TPackageSaveHost main);
     ~TFormPAckageSave() override;
 
     // Set by the caller before showing.
@@ -62,7 +82,7 @@ private:
     void SetBottomRowEnabled(bool enabled);
     int EditedTemplatePosition() const;
 
-    TFormMain& FMain;
+    TPackageSaveHost FMain;
     TWindowTranslator* FTranslator;
 };
 
