@@ -12,7 +12,6 @@
 #include "controls/ColorPicker.h"
 #include "controls/EditExNQ.h"
 #include "controls/ScrollablePages.h"
-#include "controls/WindowTranslator.h"
 #include "shell/Configuration.h"
 
 #include <QBuffer>
@@ -39,7 +38,7 @@ const char* const kTargetCaptions[5] = {
 const char* const kTargetValues[4] = {"", "_blank", "_top", "_parent"};
 
 TFWizard::TFWizard(QWidget* parent)
-    : QDialog(parent), FTemplateButton(std::make_unique<TEasyButon>()), FTranslator(std::make_unique<TWindowTranslator>(this)) {
+    : TTranslatedDialog(parent), FTemplateButton(std::make_unique<TEasyButon>()) {
     setObjectName(QStringLiteral("FWizard"));
     setWindowTitle(QStringLiteral("Create my button or menu"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -162,7 +161,6 @@ void TFWizard::OpenMenuList() {
 }
 
 void TFWizard::showEvent(QShowEvent* event) {
-    if (NeedTranslate()) FTranslator->Refresh();
     TranslatedTxtYourFinalButton = FTranslator->Translate(QStringLiteral("Your final button"));
     SetPreviewStage(PreviewStage());
     FRTextPasive->EDText->setFocus();

@@ -3,11 +3,11 @@
 #include "base/Bitmap.h"
 #include "controls/DesignerMode.h"
 #include "controls/Frame_thumb.h"
+#include "controls/TranslatedDialog.h"
 #include "packages/EditHistory.h"
 #include "packages/PackageTypes.h"
 #include "templates/LayerTypes.h"
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
@@ -39,7 +39,6 @@ class TFRBaseBitmap;
 class TFRColor;
 class TFRPicture;
 class TFRText;
-class TWindowTranslator;
 
 // The link page's target items, and the target each of the first four writes
 // (the fifth writes the typed frame name).
@@ -61,7 +60,7 @@ enum TWizardPage {
 // The designer: one template customised with a live preview of either stage.
 // Created once and reused; the template and the collection survive between
 // openings. The opening operations return when the window closes.
-class TFWizard : public QDialog, public TThumbHost {
+class TFWizard : public TTranslatedDialog, public TThumbHost {
     Q_OBJECT
 public:
     explicit TFWizard(QWidget* parent = nullptr);
@@ -188,7 +187,6 @@ public:
     };
 
     int PreparedAnimations(TStage stage) const { return FPreparedAnimations[stage]; }
-    TWindowTranslator& Translator() { return *FTranslator; }
 
     // --- widgets ---
     QTabWidget* PG;
@@ -262,7 +260,6 @@ private:
     TFRBaseBitmap* MaterialFrame(TStage stage) const;
 
     std::unique_ptr<TEasyButon> FTemplateButton;
-    std::unique_ptr<TWindowTranslator> FTranslator;
     Bitmap FPreviewBitmap;
     QMovie* FPreviewMovie = nullptr;
     std::array<QByteArray, 2> FPreviewGif; // the prepared animations, per stage

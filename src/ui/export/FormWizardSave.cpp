@@ -7,7 +7,6 @@
 #include "WizardPageTab.h"
 #include "base/Translation.h"
 #include "base/UserMessages.h"
-#include "controls/WindowTranslator.h"
 #include "export/PreviewFiles.h"
 #include "shell/AppFolders.h"
 #include "templates/ColorReduction.h"
@@ -46,7 +45,6 @@ int FormatPageIndex(int format) {
 void TFormWizardSave::showEvent(QShowEvent* event) {
     ChBCropFrames->setChecked(OptimizeOptions & ooCrop);
     CHBMergeColor->setChecked(OptimizeOptions & ooMerge);
-    FTranslator->Refresh();
     SetActivePage(wpPictureSpec);
     QDialog::showEvent(event);
 }

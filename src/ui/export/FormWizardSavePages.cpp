@@ -5,7 +5,6 @@
 #include "FrSaveDialog.h"
 #include "WebMenuParams.h"
 #include "WizardPageTab.h"
-#include "controls/WindowTranslator.h"
 #include "shell/AppFolders.h"
 #include "templates/GifWriter.h"
 
@@ -52,8 +51,7 @@ QHBoxLayout* NameRow(QWidget* parent, const char* caption, QLineEdit* edit, QLab
 } // namespace
 
 TFormWizardSave::TFormWizardSave(QWidget* parent)
-    : QDialog(parent), FormExportResult(new TFormExportResult(this)),
-      FTranslator(new TWindowTranslator(this)) {
+    : TTranslatedDialog(parent), FormExportResult(new TFormExportResult(this)) {
     setObjectName(QStringLiteral("FormWizardSave"));
     setWindowTitle(QStringLiteral("Export wizard"));
 
@@ -108,7 +106,6 @@ TFormWizardSave::TFormWizardSave(QWidget* parent)
 TFormWizardSave::~TFormWizardSave() {
     // The inspector shows items the layers own: empty it before they go.
     JSAttrInspector->ClearAll();
-    delete FTranslator;
 }
 
 QWidget* TFormWizardSave::MakePictureSpecPage() {

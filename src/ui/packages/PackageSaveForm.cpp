@@ -92,7 +92,7 @@ QLabel* Picture(TToolbarPicture picture, QWidget* parent) {
 } // namespace
 
 TFormPAckageSave::TFormPAckageSave(TPackageSaveHost main)
-    : QDialog(main.Window), FMain(std::move(main)), FTranslator(new TWindowTranslator(this)) {
+    : TTranslatedDialog(main.Window), FMain(std::move(main)) {
     setObjectName(QStringLiteral("FormPAckageSave"));
     setWindowTitle(QStringLiteral("Save template wizard"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -175,14 +175,9 @@ TFormPAckageSave::TFormPAckageSave(TPackageSaveHost main)
     connect(MemoPackageDesc, &QPlainTextEdit::textChanged, this, &TFormPAckageSave::SetSaveEnabled);
 }
 
-TFormPAckageSave::~TFormPAckageSave() {
-    delete FTranslator;
-}
-
 void TFormPAckageSave::showEvent(QShowEvent* event) {
     ShowPage(0);
     CBPackages->clear();
-    if (NeedTranslate()) FTranslator->Refresh();
 
     CBPackages->addItems(FMain.PackageNames());
     CBPackages->setCurrentIndex(FMain.CurrentPackageRow());

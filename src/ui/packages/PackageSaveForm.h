@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "controls/TranslatedDialog.h"
 #include "templates/LayerTypes.h"
 
-#include <QDialog>
 #include <functional>
 
 class QComboBox;
@@ -18,8 +18,6 @@ class TPackage;
 }
 
 namespace orvel::ui {
-
-class TWindowTranslator;
 
 // The wizard's view of the main window that opens it: the packages listed
 // there, the one shown and its selected template, and the refresh after a save.
@@ -39,11 +37,10 @@ struct TPackageSaveHost {
 // The save template wizard: stores a template into an existing or a new
 // package, then shows the saved template selected in the main window.
 // Page 1 holds the template's description, page 2 the target package.
-class TFormPAckageSave : public QDialog {
+class TFormPAckageSave : public TTranslatedDialog {
     Q_OBJECT
 public:
     explicit TFormPAckageSave(TPackageSaveHost main);
-    ~TFormPAckageSave() override;
 
     // Set by the caller before showing.
     TEasyButon* FTemplate = nullptr; // not owned; a copy is stored
@@ -59,8 +56,6 @@ public:
     void SaveClick();
     // The whole of "Save" but closing: true when the template was stored.
     bool SaveTemplate();
-
-    TWindowTranslator& Translator() { return *FTranslator; }
 
     QTabWidget* PG;
     QWidget* Page1;
@@ -83,7 +78,6 @@ private:
     int EditedTemplatePosition() const;
 
     TPackageSaveHost FMain;
-    TWindowTranslator* FTranslator;
 };
 
 } // namespace orvel::ui
