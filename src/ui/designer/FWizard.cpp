@@ -12,6 +12,7 @@
 #include "controls/ColorPicker.h"
 #include "controls/EditExNQ.h"
 #include "controls/ScrollablePages.h"
+#include "controls/Sizes.h"
 #include "shell/Configuration.h"
 
 #include <QBuffer>
@@ -493,7 +494,7 @@ void TFWizard::SetControls() {
     SPFinalWidth->MinValue = t.ResizeStyle() == rsCopy ? t.GetMinWidth() : 4;
     SPFinalHeight->MinValue = t.ResizeStyle() == rsCopy ? t.GetMinHeight() : 4;
     SPFinalWidth->MaxValue = AppSettings().MaxButtonWidth;
-    SPFinalHeight->MaxValue = 250;
+    SPFinalHeight->MaxValue = kMaxButtonHeight;
     SetCollectionControls();
 }
 

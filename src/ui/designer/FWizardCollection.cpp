@@ -6,6 +6,7 @@
 #include "FormReplaceAll.h"
 #include "base/Translation.h"
 #include "base/UserMessages.h"
+#include "controls/Sizes.h"
 #include "controls/WindowTranslator.h"
 #include "packages/CollectionFile.h"
 #include "shell/AppFolders.h"
@@ -29,8 +30,6 @@
 namespace orvel::ui {
 
 namespace {
-
-constexpr int kThumbGap = 4;
 
 // Runs `action` with the window disabled, so that nothing interleaves, and
 // always gives the window back; a failure ends the operation quietly.
@@ -58,7 +57,8 @@ void TFWizard::BuildCollectionPage() {
     strip->setPalette(white);
     SB->setPalette(white);
     SB->setWidget(strip);
-    SB->setMinimumHeight(162 + 2 * kThumbGap + SB->horizontalScrollBar()->sizeHint().height() + 4);
+    SB->setMinimumHeight(kSmallThumbHeight + 2 * kThumbGap + SB->horizontalScrollBar()->sizeHint().height() +
+                         4);
 
     const auto button = [this](const char* caption, const char* name) {
         auto* b = new QPushButton(QString::fromUtf8(caption), CollectionPage);
@@ -180,7 +180,7 @@ void TFWizard::RebuildCollectionThumbs(int index) {
             delete thumb;
         FCollectionThumbs.clear();
         QWidget* strip = SB->widget();
-        int left = kThumbGap, width = 180, height = 162;
+        int left = kThumbGap, width = kThumbSize.width(), height = kSmallThumbHeight;
         for (int i = 0; i < MenuButtonList.Count(); ++i) {
             auto* thumb = new TThumb(this, strip);
             thumb->setObjectName(QStringLiteral("CollectionThumb%1").arg(i + 1));

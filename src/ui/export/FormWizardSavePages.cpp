@@ -5,6 +5,7 @@
 #include "FrSaveDialog.h"
 #include "WebMenuParams.h"
 #include "WizardPageTab.h"
+#include "base/QtColor.h"
 #include "shell/AppFolders.h"
 #include "templates/GifWriter.h"
 
@@ -260,11 +261,11 @@ QWidget* TFormWizardSave::MakeMatteRow(QWidget* parent) {
     row->addStretch();
     connect(CHBMatteFromTemplate, &QCheckBox::toggled, this, [this] { EnableDisableControls(); });
     connect(SBMatteColor, &QPushButton::clicked, this, [this] {
-        QColorDialog dialog(QColor(GetRValue(MatteColor), GetGValue(MatteColor), GetBValue(MatteColor)), this);
+        QColorDialog dialog(ToQColor(MatteColor), this);
         dialog.setOption(QColorDialog::DontUseNativeDialog);
         if (dialog.exec() != QDialog::Accepted) return;
         const QColor chosen = dialog.selectedColor();
-        MatteColor = RGB(chosen.red(), chosen.green(), chosen.blue());
+        MatteColor = FromQColor(chosen);
         // A colour of one's own stands instead of the template's.
         CHBMatteFromTemplate->setChecked(false);
         EnableDisableControls();
