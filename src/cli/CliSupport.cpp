@@ -1,8 +1,5 @@
 #include "CliSupport.h"
 
-#include "base/CodePage.h"
-#include "shell/Configuration.h"
-
 namespace orvel::cli {
 
 void CliMessages::showMessage(const QString&, const QString& text, Icon) {
@@ -11,22 +8,6 @@ void CliMessages::showMessage(const QString&, const QString& text, Icon) {
 }
 
 UserMessages::Answer CliMessages::askYesNo(const QString&, const QString&) { return Answer::No; }
-
-void TakeCodePageOption(QStringList& args) {
-    const int at = int(args.indexOf(QStringLiteral("--codepage")));
-    if (at < 0) {
-        TUserSettings settings;
-        SetAnsiCodePage(CodePageForDict(settings.ReadString(kDictValue, kNoTranslate)));
-        return;
-    }
-    TCodePage codePage;
-    bool isNumber = false;
-    const int number = at + 1 < args.size() ? args[at + 1].toInt(&isNumber) : 0;
-    if (!isNumber || !CodePageFromNumber(number, codePage))
-        throw CliError(QStringLiteral("--codepage takes 1250, 1252, 1254 or 1257"));
-    SetAnsiCodePage(codePage);
-    args.remove(at, 2);
-}
 
 void LoadPackage(TPackage& package, const QString& fileName, CliMessages& messages) {
     if (!package.LoadPackageFromFile(fileName))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CliOptions.h"
 #include "base/UserMessages.h"
 #include "packages/PackageTypes.h"
 
@@ -24,25 +25,24 @@ public:
     QString lastText;
 };
 
-// Takes "--codepage 1250|1252|1254|1257" out of `args` and sets the 8-bit code
-// page of package texts from it; without it, from the interface language the
-// stored settings name, as the desktop application does. Throws on a bad value.
-void TakeCodePageOption(QStringList& args);
-
 // Loads a package; throws with the core's message when it cannot be read.
 void LoadPackage(TPackage& package, const QString& fileName, CliMessages& messages);
 // Loads a package and returns its template at the index given as text (from 0);
 // throws with the core's message or when the index names no template.
 TEasyButon& LoadTemplate(TPackage& package, const QString& fileName, const QString& indexText, CliMessages& messages);
 
-int RunInfo(const QStringList& args);
-int RunResave(const QStringList& args);
-int RunExtract(const QStringList& args);
-int RunPicture(const QStringList& args);
-int RunRender(const QStringList& args);
-int RunMenu(const QStringList& args);
-int RunExport(const QStringList& args);
-int RunPreview(const QStringList& args);
-int RunSheet(const QStringList& args);
+// The commands, each in a file of its own.
+TCommandSpec InfoCommand();
+TCommandSpec ResaveCommand();
+TCommandSpec ExtractCommand();
+TCommandSpec PictureCommand();
+TCommandSpec RenderCommand();
+TCommandSpec ExportCommand();
+TCommandSpec PreviewCommand();
+TCommandSpec MenuCommand();
+TCommandSpec SheetCommand();
+TCommandSpec SaveTemplateCommand();
+TCommandSpec DeleteTemplateCommand();
+TCommandSpec TagCommand();
 
 } // namespace orvel::cli

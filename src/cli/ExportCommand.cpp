@@ -7,20 +7,15 @@
 
 namespace orvel::cli {
 
-int RunExport(const QStringList& given) {
-    QStringList args = given;
-    TakeCodePageOption(args);
+namespace {
+
+int RunExport(const TArgs& args) {
+    ApplyCodePage(args);
     const QString command = QStringLiteral("export");
-    QStringList positional;
-    TCliExport options;
-    for (int i = 0; i < args.size(); ++i) {
-        if (!args[i].startsWith(QLatin1String("--")))
-            positional << args[i];
-        else if (!TakeExportOption(command, args, i, options))
-            throw CliError(QStringLiteral("export: unknown option ") + args[i]);
-    }
+    const QStringList& positional = args.Positional;
     if (positional.size() != 1 && positional.size() != 2)
         throw CliError(QStringLiteral("export needs FILE and INDEX, or a collection file"));
+    TCliExport options = ExportOptionsFrom(args);
     ResolveExportOptions(command, options);
 
     CliMessages messages;
@@ -40,6 +35,18 @@ int RunExport(const QStringList& given) {
     for (const auto& button : package.TemplateList())
         buttons.push_back(button.get());
     return WriteExport(command, buttons, true, options);
+}
+
+} // namespace
+
+TCommandSpec ExportCommand() {
+    TOptionSpecs options = ExportOptionSpecs();
+    options.push_back(CodePageOption());
+    return {
+        "export", "FILE INDEX --dir D",
+        "write a button as the export wizard does (D is made when missing); export MENU.bcx --dir D writes "
+        "a saved collection as a menu",
+        options, RunExport};
 }
 
 } // namespace orvel::cli

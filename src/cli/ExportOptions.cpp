@@ -14,18 +14,6 @@ namespace orvel::cli {
 
 namespace {
 
-int NumberOption(const QString& command, const QString& option, const QString& value, int lowest,
-                 int highest) {
-    bool ok = false;
-    const int number = value.toInt(&ok);
-    if (!ok || number < lowest || number > highest)
-        throw CliError(QStringLiteral("%1: %2 must be a number from %3 to %4")
-                           .arg(command, option)
-                           .arg(lowest)
-                           .arg(highest));
-    return number;
-}
-
 TPictureFormat FormatOption(const QString& command, const QString& value) {
     const QString name = value.toLower();
     if (name == QLatin1String("gif")) return pfrGIF;
@@ -90,60 +78,60 @@ THtmlLayer* FindPageTemplate(TTemplateDefinitions& definitions, const QString& n
 
 } // namespace
 
-bool TakeExportOption(const QString& command, const QStringList& args, int& i, TCliExport& options) {
-    const QString& option = args[i];
-    if (option == QLatin1String("--force")) {
-        options.Force = true;
-        return true;
-    }
-    if (option == QLatin1String("--animated-webp")) {
-        options.Request.Image.Edges.AnimatedWebp = true;
-        return true;
-    }
-    static const QStringList withValue = {"--dir",   "--name",        "--format",   "--colors", "--quality",
-                                          "--level", "--transparent", "--optimize", "--html",   "--html-name",
-                                          "--attr",  "--js",          "--js-name",  "--alpha",  "--matte",     "--webp-quality"};
-    if (!withValue.contains(option)) return false;
-    if (i + 1 >= args.size()) throw CliError(QStringLiteral("%1: %2 needs a value").arg(command, option));
-    const QString value = args[++i];
+TOptionSpecs ExportOptionSpecs() {
+    return {
+        {"--dir", "D", "the folder written to"},
+        {"--name", "NAME", "the images' name: p_NAME1 and a_NAME1 (default menubutton)"},
+        {"--format", "gif|png|jpg|bmp|webp", "the images' format"},
+        {"--colors", "3..9|auto", "GIF colour bits; 9: the web palette; auto: the fewest that do"},
+        {"--quality", "1..100", "JPEG quality"},
+        {"--level", "0..9", "PNG compression level"},
+        {"--transparent", "0|1", "transparent or not, for every button (default: each its own)"},
+        {"--optimize", "crop,merge", "optimise animated GIFs"},
+        {"--alpha", "off|palette|rgba", "PNG transparency: one bit, in the palette or real alpha"},
+        {"--webp-quality", "1..100", "lossy WebP at this quality (default lossless)"},
+        {"--animated-webp", "", "an animated stage as an animated WebP (else its first frame)"},
+        {"--matte", "#RRGGBB|none|template", "the colour GIF and one-bit PNG edges are blended with"},
+        {"--html", "\"TEMPLATE NAME\"", "a page from that menu template"},
+        {"--html-name", "NAME", "the page's name (default Sample)"},
+        {"--attr", "NAME=VALUE", "an attribute of the menu template or script (repeatable)"},
+        {"--js", "classic|navbar", "a menu script"},
+        {"--js-name", "NAME", "the script's name and menu id (default mainmenu)"},
+        {"--force", "", "replace files already there (else the command fails before writing)"},
+    };
+}
+
+TCliExport ExportOptionsFrom(const TArgs& args) {
+    const QString& command = args.Command;
+    TCliExport options;
     TExportRequest& r = options.Request;
-    if (option == QLatin1String("--dir"))
-        r.Folder = value;
-    else if (option == QLatin1String("--name"))
-        r.PictureName = value;
-    else if (option == QLatin1String("--format"))
-        r.Image.Format = FormatOption(command, value);
-    else if (option == QLatin1String("--colors"))
-        r.Image.GifColorsBit = value.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0
+    const auto given = [&args](const char* name) { return args.Has(QLatin1String(name)); };
+    const auto value = [&args](const char* name) { return args.Value(QLatin1String(name)); };
+    options.Force = given("--force");
+    options.Request.Image.Edges.AnimatedWebp = given("--animated-webp");
+    if (given("--dir")) r.Folder = value("--dir");
+    if (given("--name")) r.PictureName = value("--name");
+    if (given("--format")) r.Image.Format = FormatOption(command, value("--format"));
+    if (given("--colors"))
+        r.Image.GifColorsBit = value("--colors").compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0
                                    ? kGifColorsAutomatic
-                                   : NumberOption(command, option, value, 3, 9);
-    else if (option == QLatin1String("--quality"))
-        r.Image.Quality = NumberOption(command, option, value, 1, 100);
-    else if (option == QLatin1String("--level"))
-        r.Image.CompressLevel = NumberOption(command, option, value, 0, 9);
-    else if (option == QLatin1String("--transparent"))
-        options.Transparent = NumberOption(command, option, value, 0, 1);
-    else if (option == QLatin1String("--optimize"))
-        r.Image.OptimizeOptions = OptimizeOption(command, value);
-    else if (option == QLatin1String("--html"))
-        options.HtmlTemplate = value;
-    else if (option == QLatin1String("--html-name"))
-        r.PageName = value;
-    else if (option == QLatin1String("--attr"))
-        options.Attributes << value;
-    else if (option == QLatin1String("--js"))
-        options.Script = value.toLower();
-    else if (option == QLatin1String("--js-name"))
-        r.ScriptName = value;
-    else if (option == QLatin1String("--alpha"))
-        r.Image.Edges.PngAlpha = AlphaOption(command, value);
-    else if (option == QLatin1String("--matte"))
-        MatteOption(command, value, r.Image);
-    else if (option == QLatin1String("--webp-quality")) {
+                                   : args.Number(QStringLiteral("--colors"), 3, 9, 0);
+    r.Image.Quality = args.Number(QStringLiteral("--quality"), 1, 100, r.Image.Quality);
+    r.Image.CompressLevel = args.Number(QStringLiteral("--level"), 0, 9, r.Image.CompressLevel);
+    options.Transparent = args.Number(QStringLiteral("--transparent"), 0, 1, -1);
+    if (given("--optimize")) r.Image.OptimizeOptions = OptimizeOption(command, value("--optimize"));
+    options.HtmlTemplate = value("--html");
+    if (given("--html-name")) r.PageName = value("--html-name");
+    options.Attributes = args.Values(QStringLiteral("--attr"));
+    options.Script = value("--js").toLower();
+    if (given("--js-name")) r.ScriptName = value("--js-name");
+    if (given("--alpha")) r.Image.Edges.PngAlpha = AlphaOption(command, value("--alpha"));
+    if (given("--matte")) MatteOption(command, value("--matte"), r.Image);
+    if (given("--webp-quality")) {
         r.Image.Edges.WebpLossless = false;
-        r.Image.Edges.WebpQuality = NumberOption(command, option, value, 1, 100);
+        r.Image.Edges.WebpQuality = args.Number(QStringLiteral("--webp-quality"), 1, 100, 0);
     }
-    return true;
+    return options;
 }
 
 void ResolveExportOptions(const QString& command, TCliExport& options) {

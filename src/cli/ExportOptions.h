@@ -3,6 +3,7 @@
 // The options an export takes on the command line (images, page or script,
 // overwriting), shared by the commands that export buttons.
 
+#include "CliOptions.h"
 #include "export/ButtonExport.h"
 
 #include <memory>
@@ -22,9 +23,10 @@ struct TCliExport {
     QString TemplateName;
 };
 
-// Takes `option` (and its value from args[i + 1], advancing i) when it is an
-// export option; false when it is not one. Throws on a bad value.
-bool TakeExportOption(const QString& command, const QStringList& args, int& i, TCliExport& options);
+// The options of an export, for the tables of the commands that export.
+TOptionSpecs ExportOptionSpecs();
+// The export options given; throws on a bad value.
+TCliExport ExportOptionsFrom(const TArgs& args);
 
 // Checks the names and finds the chosen template and attribute values.
 void ResolveExportOptions(const QString& command, TCliExport& options);

@@ -16,31 +16,23 @@ void WriteWhole(const QString& fileName, const QByteArray& bytes) {
     std::printf("%s\n", QDir::toNativeSeparators(fileName).toLocal8Bit().constData());
 }
 
-} // namespace
-
-int RunResave(const QStringList& given) {
-    QStringList args = given;
-    TakeCodePageOption(args);
-    QStringList files;
-    bool marked = false;
-    for (const QString& arg : args) {
-        if (arg == QLatin1String("--marked")) marked = true;
-        else if (arg.startsWith(QLatin1String("--"))) throw CliError(QStringLiteral("resave: unknown option ") + arg);
-        else files << arg;
-    }
+int RunResave(const TArgs& args) {
+    ApplyCodePage(args);
+    const QStringList& files = args.Positional;
     if (files.size() != 2) throw CliError(QStringLiteral("resave needs IN and OUT"));
 
     CliMessages messages;
     TPackage package;
     LoadPackage(package, files[0], messages);
     // The header goes out as read (tag included): a resave is a faithful copy.
-    if (!package.WritePackageFile(files[1], marked))
+    if (!package.WritePackageFile(files[1], args.Has(QStringLiteral("--marked"))))
         throw CliError(files[1] + QStringLiteral(": ") +
                        (messages.lastText.isEmpty() ? QStringLiteral("can not write package file") : messages.lastText));
     return 0;
 }
 
-int RunExtract(const QStringList& args) {
+int RunExtract(const TArgs& parsed) {
+    const QStringList& args = parsed.Positional;
     if (args.size() != 3) throw CliError(QStringLiteral("extract needs FILE, INDEX and DIR"));
     CliMessages messages;
     TPackage package;
@@ -69,6 +61,20 @@ int RunExtract(const QStringList& args) {
     for (const auto& gif : gifs)
         if (gif.size > 0) WriteWhole(dir.filePath(QLatin1String(gif.name)), gif.frames.left(gif.size));
     return 0;
+}
+
+} // namespace
+
+TCommandSpec ResaveCommand() {
+    return {"resave",
+            "IN OUT",
+            "load a package and write it again, the header as read",
+            {{"--marked", "", "the templates in the marked form"}, CodePageOption()},
+            RunResave};
+}
+
+TCommandSpec ExtractCommand() {
+    return {"extract", "FILE INDEX DIR", "write one template's images into DIR", {}, RunExtract};
 }
 
 } // namespace orvel::cli

@@ -113,28 +113,30 @@ QString AsText(const QJsonObject& d) {
     return out;
 }
 
-} // namespace
-
-int RunInfo(const QStringList& given) {
-    QStringList args = given;
-    TakeCodePageOption(args);
-    QStringList files;
-    bool json = false;
-    for (const QString& arg : args) {
-        if (arg == QLatin1String("--json")) json = true;
-        else if (arg.startsWith(QLatin1String("--"))) throw CliError(QStringLiteral("info: unknown option ") + arg);
-        else files << arg;
-    }
-    if (files.size() != 1) throw CliError(QStringLiteral("info needs exactly one FILE"));
+int RunInfo(const TArgs& args) {
+    ApplyCodePage(args);
+    if (args.Positional.size() != 1) throw CliError(QStringLiteral("info needs exactly one FILE"));
+    const QString file = args.Positional.first();
+    const bool json = args.Has(QStringLiteral("--json"));
 
     CliMessages messages;
     TPackage package;
-    LoadPackage(package, files.first(), messages);
-    const QJsonObject description = Describe(package, files.first());
+    LoadPackage(package, file, messages);
+    const QJsonObject description = Describe(package, file);
     const QByteArray out = json ? QJsonDocument(description).toJson(QJsonDocument::Indented)
                                 : AsText(description).toUtf8();
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     return 0;
+}
+
+} // namespace
+
+TCommandSpec InfoCommand() {
+    return {"info",
+            "FILE",
+            "describe a package or collection list file",
+            {{"--json", "", "as JSON"}, CodePageOption()},
+            RunInfo};
 }
 
 } // namespace orvel::cli

@@ -139,50 +139,25 @@ std::vector<TMenuItem> ItemsFromOptions(const QString& captions, const QString& 
     return items;
 }
 
-} // namespace
-
-int RunMenu(const QStringList& given) {
-    QStringList args = given;
-    if (args.size() == 1 && args.first() == QLatin1String("--list")) return ListTemplates();
-    TakeCodePageOption(args);
-
-    const QString command = QStringLiteral("menu");
-    QStringList positional;
-    QString captions, links, targets, captionsFile, collectionFile;
-    bool truncateLinks = false;
-    TCliExport options;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (!arg.startsWith(QLatin1String("--"))) {
-            positional << arg;
-            continue;
-        }
-        if (TakeExportOption(command, args, i, options)) continue;
-        if (arg == QLatin1String("--truncate-links")) {
-            truncateLinks = true;
-            continue;
-        }
-        QString* target = arg == QLatin1String("--captions")          ? &captions
-                          : arg == QLatin1String("--links")           ? &links
-                          : arg == QLatin1String("--targets")         ? &targets
-                          : arg == QLatin1String("--captions-file")   ? &captionsFile
-                          : arg == QLatin1String("--save-collection") ? &collectionFile
-                                                                      : nullptr;
-        if (!target) throw CliError(QStringLiteral("menu: unknown option ") + arg);
-        if (i + 1 >= args.size()) throw CliError(QStringLiteral("menu: %1 needs a value").arg(arg));
-        *target = args[++i];
-    }
-    if (positional.size() != 2) throw CliError(QStringLiteral("menu needs FILE and INDEX (or --list)"));
+// The buttons' captions, links and targets from the options or the captions file.
+std::vector<TMenuItem> MenuItems(const TArgs& args) {
+    // A null text is an option not given, an empty one an option given empty.
+    const auto text = [&args](const char* name) { return args.Value(QLatin1String(name)); };
+    const QString captions = text("--captions"), links = text("--links"), targets = text("--targets"),
+                  captionsFile = text("--captions-file");
     if (captions.isNull() == captionsFile.isNull())
         throw CliError(QStringLiteral("menu needs --captions \"A|B|C\" or --captions-file FILE.csv"));
     if (!captionsFile.isNull() && (!links.isNull() || !targets.isNull()))
         throw CliError(QStringLiteral("menu: the captions file gives the links and targets"));
-    const std::vector<TMenuItem> items =
+    std::vector<TMenuItem> items =
         captionsFile.isNull() ? ItemsFromOptions(captions, links, targets) : ReadCaptionsFile(captionsFile);
     if (items.empty()) throw CliError(QStringLiteral("menu: no captions"));
     if (items.size() > 1000) throw CliError(QStringLiteral("menu: at most 1000 buttons"));
-    ResolveExportOptions(command, options);
-    // A link is kept whole or the user is told, before anything is written.
+    return items;
+}
+
+// A link is kept whole or the user is told, before anything is written.
+void CheckLinks(const std::vector<TMenuItem>& items, bool truncateLinks) {
     for (size_t k = 0; k < items.size(); ++k) {
         const int bytes = StoredLinkBytes(items[k].link);
         if (bytes <= kLinkFieldBytes) continue;
@@ -195,11 +170,10 @@ int RunMenu(const QStringList& given) {
         if (!truncateLinks) throw CliError(what + QStringLiteral(" (--truncate-links cuts it)"));
         std::fprintf(stderr, "orvel-cli: %s: it is cut\n", qPrintable(what));
     }
+}
 
-    CliMessages messages;
-    TPackage package;
-    TEasyButon& style = LoadTemplate(package, positional[0], positional[1], messages);
-    TPackage collection;
+// One button per item in the style of `style`, as "Apply to all" gives it.
+void AddMenuButtons(TPackage& collection, TEasyButon& style, const std::vector<TMenuItem>& items) {
     for (const TMenuItem& item : items) {
         TEasyButon element;
         element.SetTextPasive(item.caption);
@@ -208,18 +182,61 @@ int RunMenu(const QStringList& given) {
         element.SetTargetURL(item.target);
         collection.AddTemplate(ApplyButtonStyle(style, element, true));
     }
+}
+
+int RunMenu(const TArgs& args) {
+    if (args.Has(QStringLiteral("--list"))) {
+        if (args.Given.size() > 1 || !args.Positional.isEmpty())
+            throw CliError(QStringLiteral("menu --list takes nothing else"));
+        return ListTemplates();
+    }
+    ApplyCodePage(args);
+    const QString command = QStringLiteral("menu");
+    const QStringList& positional = args.Positional;
+    TCliExport options = ExportOptionsFrom(args);
+    if (positional.size() != 2) throw CliError(QStringLiteral("menu needs FILE and INDEX (or --list)"));
+    const std::vector<TMenuItem> items = MenuItems(args);
+    ResolveExportOptions(command, options);
+    CheckLinks(items, args.Has(QStringLiteral("--truncate-links")));
+
+    CliMessages messages;
+    TPackage package;
+    TEasyButon& style = LoadTemplate(package, positional[0], positional[1], messages);
+    TPackage collection;
+    AddMenuButtons(collection, style, items);
     std::vector<TEasyButon*> buttons;
     for (const auto& button : collection.TemplateList())
         buttons.push_back(button.get());
     const int result = WriteExport(command, buttons, true, options);
     // The menu's buttons kept for the designer ("Open buttons collection...").
-    if (!collectionFile.isEmpty()) {
+    if (const QString collectionFile = args.Value(QStringLiteral("--save-collection"));
+        !collectionFile.isEmpty()) {
         const QString saved = CollectionFileName(collectionFile);
         if (!SaveCollectionFile(collection, saved))
             throw CliError(QStringLiteral("menu: can not save the collection ") + saved);
         std::printf("%s\n", QDir::toNativeSeparators(saved).toLocal8Bit().constData());
     }
     return result;
+}
+
+} // namespace
+
+TCommandSpec MenuCommand() {
+    TOptionSpecs options = {
+        {"--captions", "\"A|B|C\"", "one button per caption"},
+        {"--links", "\"a.html|b.html|c.html\"", "each button's link"},
+        {"--targets", "\"|_blank|\"", "each button's target"},
+        {"--captions-file", "FILE.csv", "caption,link,target per line, in place of the three above"},
+        {"--save-collection", "MENU.bcx", "keep the buttons as a collection for the designer"},
+        {"--truncate-links", "", "cut a link longer than its 255-byte field (else the command fails)"},
+        {"--list", "", "describe the menu templates the program ships, as JSON"},
+    };
+    for (TOptionSpec& option : ExportOptionSpecs())
+        options.push_back(std::move(option));
+    options.push_back(CodePageOption());
+    return {"menu", "FILE INDEX --dir D",
+            "a menu, one button per caption in the template's style, exported as export does", options,
+            RunMenu};
 }
 
 } // namespace orvel::cli

@@ -31,21 +31,10 @@ int FrameCount(const QString& fileName) {
     return ReadGif(file.readAll(), gif, options) ? int(gif.Frames.size()) : 1;
 }
 
-} // namespace
-
-int RunPicture(const QStringList& args) {
-    QStringList files;
-    bool json = false;
-    for (const QString& arg : args) {
-        if (arg == QLatin1String("--json"))
-            json = true;
-        else if (arg.startsWith(QLatin1String("--")))
-            throw CliError(QStringLiteral("picture: unknown option ") + arg);
-        else
-            files << arg;
-    }
-    if (files.size() != 1) throw CliError(QStringLiteral("picture needs exactly one FILE"));
-    const QString fileName = files.first();
+int RunPicture(const TArgs& args) {
+    if (args.Positional.size() != 1) throw CliError(QStringLiteral("picture needs exactly one FILE"));
+    const QString fileName = args.Positional.first();
+    const bool json = args.Has(QStringLiteral("--json"));
 
     Bitmap picture;
     TColor transparentColor = clWhite;
@@ -85,6 +74,16 @@ int RunPicture(const QStringList& args) {
     }
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     return 0;
+}
+
+} // namespace
+
+TCommandSpec PictureCommand() {
+    return {"picture",
+            "FILE",
+            "describe a picture file as the designer reads it",
+            {{"--json", "", "as JSON"}},
+            RunPicture};
 }
 
 } // namespace orvel::cli

@@ -17,23 +17,12 @@
 
 namespace orvel::cli {
 
-int RunPreview(const QStringList& args) {
-    QStringList positional, attributes;
-    QString templateName;
-    bool open = true;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (arg == QLatin1String("--no-open")) {
-            open = false;
-        } else if (arg == QLatin1String("--html") || arg == QLatin1String("--attr")) {
-            if (i + 1 >= args.size()) throw CliError(QStringLiteral("preview: %1 needs a value").arg(arg));
-            (arg == QLatin1String("--html") ? templateName : attributes.emplace_back()) = args[++i];
-        } else if (arg.startsWith(QLatin1String("--"))) {
-            throw CliError(QStringLiteral("preview: unknown option ") + arg);
-        } else {
-            positional << arg;
-        }
-    }
+namespace {
+
+int RunPreview(const TArgs& args) {
+    const QStringList& positional = args.Positional;
+    const QStringList attributes = args.Values(QStringLiteral("--attr"));
+    const QString templateName = args.Value(QStringLiteral("--html"));
     if (positional.size() != 2) throw CliError(QStringLiteral("preview needs FILE and INDEX"));
     if (!attributes.isEmpty() && templateName.isEmpty())
         throw CliError(QStringLiteral("preview: --attr needs --html"));
@@ -70,8 +59,21 @@ int RunPreview(const QStringList& args) {
     if (!written) throw CliError(QStringLiteral("preview: can not write the preview into ") + folder);
     std::printf("%s\n", QDir::toNativeSeparators(PreviewPageFile()).toLocal8Bit().constData());
     std::fflush(stdout);
-    if (open) OpenInBrowser(PreviewPageFile());
+    if (!args.Has(QStringLiteral("--no-open"))) OpenInBrowser(PreviewPageFile());
     return 0;
+}
+
+} // namespace
+
+TCommandSpec PreviewCommand() {
+    return {"preview",
+            "FILE INDEX",
+            "a button in the browser as the main window previews it (into a private folder in "
+            "$XDG_RUNTIME_DIR or $TMPDIR; $BROWSER)",
+            {{"--html", "\"TEMPLATE NAME\"", "on a page of that menu template"},
+             {"--attr", "NAME=VALUE", "an attribute of the menu template (repeatable)"},
+             {"--no-open", "", "write the preview, open no browser"}},
+            RunPreview};
 }
 
 } // namespace orvel::cli

@@ -14,38 +14,12 @@ namespace orvel::cli {
 
 namespace {
 
-int SizeOption(const QString& option, const QString& value) {
-    bool ok = false;
-    const int size = value.toInt(&ok);
-    if (!ok || size <= 0 || size > kMaxImageSide)
-        throw CliError(QStringLiteral("render: %1 must be a number from 1 to %2").arg(option).arg(kMaxImageSide));
-    return size;
-}
-
-} // namespace
-
-int RunRender(const QStringList& args) {
-    QStringList positional;
-    QString stageName = QStringLiteral("base"), output;
-    int width = 0, height = 0;
-    QString text, textOver;
-    bool hasText = false, hasTextOver = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (!arg.startsWith(QLatin1String("-")) || arg == QLatin1String("-")) {
-            positional << arg;
-            continue;
-        }
-        if (i + 1 >= args.size()) throw CliError(QStringLiteral("render: %1 needs a value").arg(arg));
-        const QString value = args[++i];
-        if (arg == QLatin1String("--stage")) stageName = value;
-        else if (arg == QLatin1String("-o") || arg == QLatin1String("--output")) output = value;
-        else if (arg == QLatin1String("--width")) width = SizeOption(arg, value);
-        else if (arg == QLatin1String("--height")) height = SizeOption(arg, value);
-        else if (arg == QLatin1String("--text")) text = value, hasText = true;
-        else if (arg == QLatin1String("--text-over")) textOver = value, hasTextOver = true;
-        else throw CliError(QStringLiteral("render: unknown option ") + arg);
-    }
+int RunRender(const TArgs& args) {
+    const QStringList& positional = args.Positional;
+    const QString stageName = args.Value(QStringLiteral("--stage"), QStringLiteral("base"));
+    const QString output = args.Value(QStringLiteral("--output"));
+    const int width = args.Number(QStringLiteral("--width"), 1, kMaxImageSide, 0);
+    const int height = args.Number(QStringLiteral("--height"), 1, kMaxImageSide, 0);
     if (positional.size() != 2) throw CliError(QStringLiteral("render needs FILE and INDEX"));
     if (output.isEmpty()) throw CliError(QStringLiteral("render needs -o OUT"));
     if (stageName != QLatin1String("base") && stageName != QLatin1String("over"))
@@ -60,8 +34,8 @@ int RunRender(const QStringList& args) {
     TEasyButon& t = LoadTemplate(package, positional[0], positional[1], messages);
     if (width > 0) t.SetWidth(width);
     if (height > 0) t.SetHeight(height);
-    if (hasText) t.SetTextPasive(text);
-    if (hasTextOver) t.SetTextActive(textOver);
+    if (args.Has(QStringLiteral("--text"))) t.SetTextPasive(args.Value(QStringLiteral("--text")));
+    if (args.Has(QStringLiteral("--text-over"))) t.SetTextActive(args.Value(QStringLiteral("--text-over")));
     if (!IsAcceptableImageSize(t.Width(), t.Height()) || t.Width() <= 0 || t.Height() <= 0)
         throw CliError(QStringLiteral("render: the template's size %1 x %2 can not be drawn; give --width and --height")
                            .arg(t.Width())
@@ -84,6 +58,21 @@ int RunRender(const QStringList& args) {
     if (!WriteFileSafely(output, bytes)) throw CliError(output + QStringLiteral(": can not write file"));
     std::printf("%s\n", QDir::toNativeSeparators(output).toLocal8Bit().constData());
     return 0;
+}
+
+} // namespace
+
+TCommandSpec RenderCommand() {
+    return {"render",
+            "FILE INDEX -o OUT",
+            "draw a stage of a template as a BMP or PNG file",
+            {{"--output", "OUT.bmp|OUT.png", "the file written", "-o"},
+             {"--stage", "base|over", "the base button (default) or the mouse-over button"},
+             {"--width", "N", "the button's width for this drawing"},
+             {"--height", "N", "the button's height for this drawing"},
+             {"--text", "T", "the base caption for this drawing"},
+             {"--text-over", "T", "the mouse-over caption for this drawing"}},
+            RunRender};
 }
 
 } // namespace orvel::cli

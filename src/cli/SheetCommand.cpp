@@ -18,15 +18,6 @@ namespace orvel::cli {
 
 namespace {
 
-int NumberOption(const QString& option, const QString& value, int low, int high) {
-    bool ok = false;
-    const int number = value.toInt(&ok);
-    if (!ok || number < low || number > high)
-        throw CliError(
-            QStringLiteral("sheet: %1 must be a number from %2 to %3").arg(option).arg(low).arg(high));
-    return number;
-}
-
 // A stage as the template draws it; a null image when it has nothing to draw.
 QImage Stage(TEasyButon& t, TStage stage) {
     if (t.Width() <= 0 || t.Height() <= 0 || !IsAcceptableImageSize(t.Width(), t.Height())) return {};
@@ -35,29 +26,104 @@ QImage Stage(TEasyButon& t, TStage stage) {
     return image.isEmpty() ? QImage() : image.view().copy();
 }
 
-} // namespace
+// The sheet's measures: cells of `pad` around the name and the two stages.
+constexpr int kPad = 10, kGap = 8, kLabel = 16, kFrame = 1, kHeader = 46;
 
-int RunSheet(const QStringList& args) {
-    QStringList positional;
-    QString output;
-    int columns = 0, scale = 1;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& arg = args[i];
-        if (!arg.startsWith(QLatin1String("-")) || arg == QLatin1String("-")) {
-            positional << arg;
-            continue;
-        }
-        if (i + 1 >= args.size()) throw CliError(QStringLiteral("sheet: %1 needs a value").arg(arg));
-        const QString value = args[++i];
-        if (arg == QLatin1String("-o") || arg == QLatin1String("--output"))
-            output = value;
-        else if (arg == QLatin1String("--columns"))
-            columns = NumberOption(arg, value, 1, 50);
-        else if (arg == QLatin1String("--scale"))
-            scale = NumberOption(arg, value, 1, 4);
-        else
-            throw CliError(QStringLiteral("sheet: unknown option ") + arg);
+struct Pair {
+    QString name;
+    QImage base, over;
+};
+
+std::vector<Pair> StagePairs(TPackage& package) {
+    std::vector<Pair> pairs;
+    for (int i = 0; i < package.Count(); ++i) {
+        TEasyButon& t = *package.Templates(i);
+        Pair pair{t.ButtonName(), Stage(t, stPasive), Stage(t, stActive)};
+        // A collection's buttons mostly share one template; their place and link tell them apart.
+        if (package.IsCollection()) pair.name = QStringLiteral("%1. %2").arg(i + 1).arg(t.URL());
+        if (pair.name.isEmpty()) pair.name = QStringLiteral("#%1").arg(i);
+        pairs.push_back(std::move(pair));
     }
+    return pairs;
+}
+
+struct Layout {
+    int scale = 1;
+    int widest = 0, tallest = 0; // the largest stage
+    int cellW = 0, cellH = 0, columns = 0;
+    int64_t width = 0, height = 0;
+};
+
+// Cells wide enough for the longest name; `columns` 0 fits them in about 1000 pixels.
+Layout LayOut(const std::vector<Pair>& pairs, int columns, int scale, const QFont& labelFont) {
+    Layout l;
+    l.scale = scale;
+    int longestName = 0;
+    for (const Pair& pair : pairs) {
+        l.widest = std::max({l.widest, pair.base.width(), pair.over.width()});
+        l.tallest = std::max({l.tallest, pair.base.height(), pair.over.height()});
+        longestName = std::max(longestName, QFontMetrics(labelFont).horizontalAdvance(pair.name));
+    }
+    l.cellW = std::max(2 * l.widest * scale + kGap, longestName) + 2 * kPad + 4;
+    l.cellH = l.tallest * scale + kLabel + 2 * kPad;
+    const int count = int(pairs.size());
+    l.columns = std::min(columns == 0 ? std::clamp(1000 / l.cellW, 1, 6) : columns, count);
+    const int rows = (count + l.columns - 1) / l.columns;
+    l.width = int64_t(l.columns) * l.cellW + 2 * kPad;
+    l.height = int64_t(rows) * l.cellH + kHeader + kPad;
+    return l;
+}
+
+void DrawCell(QPainter& p, const Pair& pair, const QRect& cell, const Layout& l) {
+    p.fillRect(cell, Qt::white);
+    p.setPen(QColor(0xD8, 0xDC, 0xE0));
+    p.drawRect(cell.adjusted(0, 0, -kFrame, -kFrame));
+    p.setPen(QColor(0x20, 0x28, 0x30));
+    p.drawText(QRect(cell.left() + kPad, cell.top() + 4, cell.width() - 2 * kPad, kLabel),
+               Qt::AlignLeft | Qt::AlignVCenter, pair.name);
+    int x = cell.left() + kPad;
+    for (const QImage* stage : {&pair.base, &pair.over}) {
+        const int y = cell.top() + kLabel + kPad;
+        if (stage->isNull()) {
+            p.setPen(QColor(0xB0, 0x20, 0x20));
+            p.drawText(QRect(x, y, l.widest * l.scale, l.tallest * l.scale), Qt::AlignLeft | Qt::AlignTop,
+                       QStringLiteral("(no material)"));
+        } else {
+            p.drawImage(QRect(x, y, stage->width() * l.scale, stage->height() * l.scale), *stage);
+        }
+        x += l.widest * l.scale + kGap;
+    }
+}
+
+QImage DrawSheet(const std::vector<Pair>& pairs, const Layout& l, const QString& title,
+                 const QString& subtitle, const QFont& labelFont) {
+    QFont titleFont(DefaultFontFace());
+    titleFont.setPixelSize(14);
+    titleFont.setBold(true);
+    QImage sheet(int(l.width), int(l.height), QImage::Format_RGB32);
+    sheet.fill(QColor(0xF3, 0xF4, 0xF6));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(titleFont);
+    p.setPen(QColor(0x20, 0x28, 0x30));
+    p.drawText(QRect(kPad, 6, int(l.width) - 2 * kPad, 18), Qt::AlignLeft | Qt::AlignVCenter, title);
+    p.setFont(labelFont);
+    p.setPen(QColor(0x5A, 0x64, 0x70));
+    p.drawText(QRect(kPad, 24, int(l.width) - 2 * kPad, 16), Qt::AlignLeft | Qt::AlignVCenter, subtitle);
+    for (int i = 0; i < int(pairs.size()); ++i)
+        DrawCell(p, pairs[size_t(i)],
+                 QRect(kPad + (i % l.columns) * l.cellW, kHeader + (i / l.columns) * l.cellH, l.cellW - 4,
+                       l.cellH - 4),
+                 l);
+    p.end();
+    return sheet;
+}
+
+int RunSheet(const TArgs& args) {
+    const QStringList& positional = args.Positional;
+    const QString output = args.Value(QStringLiteral("--output"));
+    const int columns = args.Number(QStringLiteral("--columns"), 1, 50, 0);
+    const int scale = args.Number(QStringLiteral("--scale"), 1, 4, 1);
     if (positional.size() != 1) throw CliError(QStringLiteral("sheet needs FILE"));
     if (output.isEmpty()) throw CliError(QStringLiteral("sheet needs -o OUT.png"));
     if (QFileInfo(output).suffix().toLower() != QLatin1String("png"))
@@ -69,84 +135,21 @@ int RunSheet(const QStringList& args) {
     if (package.Count() == 0)
         throw CliError(positional[0] + QStringLiteral(": the package holds no templates"));
 
-    struct Pair {
-        QString name;
-        QImage base, over;
-    };
-    std::vector<Pair> pairs;
-    int widest = 0, tallest = 0;
-    for (int i = 0; i < package.Count(); ++i) {
-        TEasyButon& t = *package.Templates(i);
-        Pair pair{t.ButtonName(), Stage(t, stPasive), Stage(t, stActive)};
-        // A collection's buttons mostly share one template; their place and link tell them apart.
-        if (package.IsCollection()) pair.name = QStringLiteral("%1. %2").arg(i + 1).arg(t.URL());
-        if (pair.name.isEmpty()) pair.name = QStringLiteral("#%1").arg(i);
-        widest = std::max({widest, pair.base.width(), pair.over.width()});
-        tallest = std::max({tallest, pair.base.height(), pair.over.height()});
-        pairs.push_back(std::move(pair));
-    }
-
+    const std::vector<Pair> pairs = StagePairs(package);
     QFont labelFont(DefaultFontFace());
     labelFont.setPixelSize(11);
-    QFont titleFont(DefaultFontFace());
-    titleFont.setPixelSize(14);
-    titleFont.setBold(true);
-    const int pad = 10, gap = 8, label = 16, frame = 1;
-    int longestName = 0;
-    for (const Pair& pair : pairs)
-        longestName = std::max(longestName, QFontMetrics(labelFont).horizontalAdvance(pair.name));
-    const int cellW = std::max(2 * widest * scale + gap, longestName) + 2 * pad + 4;
-    const int cellH = tallest * scale + label + 2 * pad;
-    const int count = int(pairs.size());
-    if (columns == 0) columns = std::clamp(1000 / cellW, 1, 6);
-    columns = std::min(columns, count);
-    const int rows = (count + columns - 1) / columns;
-    const int header = 46;
-    const int64_t sheetW = int64_t(columns) * cellW + 2 * pad, sheetH = int64_t(rows) * cellH + header + pad;
-    if (!IsAcceptableImageSize(sheetW, sheetH))
+    const Layout layout = LayOut(pairs, columns, scale, labelFont);
+    if (!IsAcceptableImageSize(layout.width, layout.height))
         throw CliError(
             QStringLiteral("sheet: the sheet would be %1 x %2 pixels; try fewer columns or a smaller scale")
-                .arg(sheetW)
-                .arg(sheetH));
-
-    QImage sheet(int(sheetW), int(sheetH), QImage::Format_RGB32);
-    sheet.fill(QColor(0xF3, 0xF4, 0xF6));
-    QPainter p(&sheet);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(titleFont);
-    p.setPen(QColor(0x20, 0x28, 0x30));
-    p.drawText(QRect(pad, 6, int(sheetW) - 2 * pad, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QFileInfo(positional[0]).completeBaseName());
-    p.setFont(labelFont);
-    p.setPen(QColor(0x5A, 0x64, 0x70));
-    p.drawText(QRect(pad, 24, int(sheetW) - 2 * pad, 16), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("%1 %2. Each: base button, then mouse-over button.")
-                   .arg(count)
-                   .arg(package.IsCollection() ? QStringLiteral("buttons") : QStringLiteral("templates")));
-
-    for (int i = 0; i < count; ++i) {
-        const Pair& pair = pairs[size_t(i)];
-        const QRect cell(pad + (i % columns) * cellW, header + (i / columns) * cellH, cellW - 4, cellH - 4);
-        p.fillRect(cell, Qt::white);
-        p.setPen(QColor(0xD8, 0xDC, 0xE0));
-        p.drawRect(cell.adjusted(0, 0, -frame, -frame));
-        p.setPen(QColor(0x20, 0x28, 0x30));
-        p.drawText(QRect(cell.left() + pad, cell.top() + 4, cell.width() - 2 * pad, label),
-                   Qt::AlignLeft | Qt::AlignVCenter, pair.name);
-        int x = cell.left() + pad;
-        for (const QImage* stage : {&pair.base, &pair.over}) {
-            const int y = cell.top() + label + pad;
-            if (stage->isNull()) {
-                p.setPen(QColor(0xB0, 0x20, 0x20));
-                p.drawText(QRect(x, y, widest * scale, tallest * scale), Qt::AlignLeft | Qt::AlignTop,
-                           QStringLiteral("(no material)"));
-            } else {
-                p.drawImage(QRect(x, y, stage->width() * scale, stage->height() * scale), *stage);
-            }
-            x += widest * scale + gap;
-        }
-    }
-    p.end();
+                .arg(layout.width)
+                .arg(layout.height));
+    const QString subtitle =
+        QStringLiteral("%1 %2. Each: base button, then mouse-over button.")
+            .arg(pairs.size())
+            .arg(package.IsCollection() ? QStringLiteral("buttons") : QStringLiteral("templates"));
+    const QImage sheet =
+        DrawSheet(pairs, layout, QFileInfo(positional[0]).completeBaseName(), subtitle, labelFont);
 
     // Encoded first, then written unbuffered: a disk that fills half-way leaves the old file whole.
     QByteArray png;
@@ -156,6 +159,19 @@ int RunSheet(const QStringList& args) {
     if (!WriteFileSafely(output, png)) throw CliError(output + QStringLiteral(": can not write file"));
     std::printf("%s\n", QDir::toNativeSeparators(output).toLocal8Bit().constData());
     return 0;
+}
+
+} // namespace
+
+TCommandSpec SheetCommand() {
+    return {
+        "sheet",
+        "FILE -o OUT.png",
+        "every template's base and mouse-over button side by side",
+        {{"--output", "OUT.png", "the file written", "-o"},
+         {"--columns", "N", "templates in a row, 1 to 50 (default: as many as fit 1000 pixels, at most 6)"},
+         {"--scale", "N", "each button drawn N times its size, 1 to 4"}},
+        RunSheet};
 }
 
 } // namespace orvel::cli

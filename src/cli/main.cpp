@@ -4,43 +4,16 @@
 
 #include <QGuiApplication>
 #include <cstdio>
-#include <cstring>
+#include <vector>
 
 namespace {
 
-struct Command {
-    const char* name;
-    int (*run)(const QStringList& args);
-    const char* usage;
-};
-
-const Command kCommands[] = {
-    {"info", orvel::cli::RunInfo, "info FILE [--json]          describe a package or collection list file; --codepage 1250|1252|1254|1257"},
-    {"resave", orvel::cli::RunResave, "resave IN OUT [--marked]    load a package and write it again; --codepage"},
-    {"extract", orvel::cli::RunExtract, "extract FILE INDEX DIR      write one template's images into DIR"},
-    {"picture", orvel::cli::RunPicture, "picture FILE [--json]       describe a picture file as the designer reads it"},
-    {"render", orvel::cli::RunRender,
-     "render FILE INDEX -o OUT    draw a stage as BMP or PNG; --stage base|over, --width, --height, --text, --text-over"},
-    {"export", orvel::cli::RunExport,
-     "export FILE INDEX --dir D   write a button as the export wizard does (D is made when missing); --name, --format, --colors, "
-     "--quality, --level, --transparent, --optimize, --html \"TEMPLATE NAME\" [--html-name Sample] "
-     "[--attr NAME=VALUE], --js classic|navbar [--js-name mainmenu], --force, --codepage; "
-     "--format webp [--webp-quality 1..100 for lossy] [--animated-webp], --alpha off|palette|rgba (PNG with real "
-     "alpha), --matte #RRGGBB|none|template (GIF and one-bit PNG edges; a menu takes its template's); "
-     "export MENU.bcx --dir D writes a saved collection as a menu"},
-    {"preview", orvel::cli::RunPreview,
-     "preview FILE INDEX          a button in the browser as the main window previews it (into a private folder in "
-     "$XDG_RUNTIME_DIR or $TMPDIR; $BROWSER); "
-     "--html \"TEMPLATE NAME\", --attr NAME=VALUE, --no-open"},
-    {"menu", orvel::cli::RunMenu,
-     "menu FILE INDEX --dir D     a menu, one button per caption in the template's style: --captions \"A|B|C\" "
-     "[--links \"a.html|b.html|c.html\"] [--targets \"|_blank|\"] or --captions-file FILE.csv "
-     "(caption,link,target per line), [--save-collection MENU.bcx], and the options of export; menu --list. "
-     "A link longer than its 255-byte field fails the command unless --truncate-links is given. "
-     "--codepage 1250|1252|1254|1257: the 8-bit code page of package texts (default: the interface language's)"},
-    {"sheet", orvel::cli::RunSheet,
-     "sheet FILE -o OUT.png       every template's base and mouse-over stage side by side; --columns, --scale"},
-};
+std::vector<orvel::cli::TCommandSpec> Commands() {
+    using namespace orvel::cli;
+    return {InfoCommand(),   ResaveCommand(),       ExtractCommand(),        PictureCommand(),
+            RenderCommand(), ExportCommand(),       PreviewCommand(),        MenuCommand(),
+            SheetCommand(),  SaveTemplateCommand(), DeleteTemplateCommand(), TagCommand()};
+}
 
 // Qt's own notes about the session (runtime folder, platform plugin) are not
 // for the user of a command line tool; only critical messages get through.
@@ -50,7 +23,8 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 void PrintUsage(FILE* out) {
     std::fputs("Usage:\n", out);
-    for (const Command& command : kCommands) std::fprintf(out, "  orvel-cli %s\n", command.usage);
+    for (const orvel::cli::TCommandSpec& command : Commands())
+        std::fputs(orvel::cli::UsageText(command).toLocal8Bit().constData(), out);
 }
 
 } // namespace
@@ -69,8 +43,8 @@ int main(int argc, char* argv[]) {
     }
     const QString name = args.takeFirst();
     try {
-        for (const Command& command : kCommands)
-            if (name == QLatin1String(command.name)) return command.run(args);
+        for (const orvel::cli::TCommandSpec& command : Commands())
+            if (name == command.Name) return command.Run(orvel::cli::ParseArgs(command, args));
         throw orvel::cli::CliError(QStringLiteral("unknown command \"%1\"; try --help").arg(name));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "orvel-cli: %s\n", error.what());

@@ -1,36 +1,28 @@
 // The command line as a user meets a failing disk: a write cut short half-way
 // (a file size limit on the program, as a full disk does) leaves the old file
 // whole, and the user is told in one line on stderr with exit code 1.
-#include <gtest/gtest.h>
+#include "ProcessRun.h"
 #include "TestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
 
 namespace {
 
-struct Result {
-    int exitCode;
-    QByteArray err;
-};
-
 // Runs orvel-cli with every file it writes limited to `maxFileBytes`.
-Result CliWithFileLimit(const QStringList& args, rlim_t maxFileBytes) {
-    QProcess process;
-    process.setChildProcessModifier([maxFileBytes] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit{};
-        getrlimit(RLIMIT_FSIZE, &limit);
-        limit.rlim_cur = maxFileBytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
-    process.start(QStringLiteral(ORVEL_CLI), args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardError()};
+orvel::test::ProcessRun CliWithFileLimit(const QStringList& args, rlim_t maxFileBytes) {
+    return orvel::test::RunProgram(QStringLiteral(ORVEL_CLI), args, QProcessEnvironment::systemEnvironment(),
+                                   [maxFileBytes] {
+                                       std::signal(SIGXFSZ, SIG_IGN);
+                                       rlimit limit{};
+                                       getrlimit(RLIMIT_FSIZE, &limit);
+                                       limit.rlim_cur = maxFileBytes;
+                                       setrlimit(RLIMIT_FSIZE, &limit);
+                                   });
 }
 
 using orvel::test::ReadAll;
@@ -39,10 +31,7 @@ using orvel::test::WriteAll;
 TEST(CliSafeWrite, AFailedWriteKeepsTheOldFileAndTellsTheUser) {
     QTemporaryDir dir;
     const QString sample = dir.filePath(QStringLiteral("Sample buttons.bpk"));
-    QProcess make;
-    make.start(QStringLiteral(ORVEL_MAKE_SAMPLE), {sample});
-    ASSERT_TRUE(make.waitForFinished(60000));
-    ASSERT_EQ(make.exitCode(), 0);
+    ASSERT_EQ(orvel::test::MakeSamplePackage(sample), 0);
     const QDir exported(dir.filePath(QStringLiteral("out")));
     ASSERT_TRUE(exported.mkpath(QStringLiteral(".")));
 
@@ -62,7 +51,7 @@ TEST(CliSafeWrite, AFailedWriteKeepsTheOldFileAndTellsTheUser) {
         SCOPED_TRACE(c.what);
         WriteAll(c.file, old);
         // Enough for the file it reads, far too little for the one it writes.
-        const Result run = CliWithFileLimit(c.args, 512);
+        const orvel::test::ProcessRun run = CliWithFileLimit(c.args, 512);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
         EXPECT_EQ(ReadAll(c.file), old);

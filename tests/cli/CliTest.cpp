@@ -1,39 +1,25 @@
-#include <gtest/gtest.h>
+#include "ProcessRun.h"
 #include "TestSupport.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
 
-struct ProcessResult {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
-ProcessResult Execute(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
-}
-
-ProcessResult Cli(const QStringList& args) { return Execute(QStringLiteral(ORVEL_CLI), args); }
-
+using ProcessResult = orvel::test::ProcessRun;
+const auto Cli = [](const QStringList& args) { return orvel::test::RunCli(args); };
 using orvel::test::ReadAll;
 
 class CommandLine : public ::testing::Test {
 protected:
     void SetUp() override {
         sample = dir.filePath(QStringLiteral("Sample buttons.bpk"));
-        ASSERT_EQ(Execute(QStringLiteral(ORVEL_MAKE_SAMPLE), {sample}).exitCode, 0);
+        ASSERT_EQ(orvel::test::MakeSamplePackage(sample), 0);
     }
     QTemporaryDir dir;
     QString sample;
@@ -88,14 +74,12 @@ TEST_F(CommandLine, InfoReadsTextsInTheChosenCodePageAndReportsTheStoredCount) {
         SCOPED_TRACE(c.codePage);
         const QString settings = dir.filePath(QStringLiteral("settings.ini"));
         orvel::test::WriteAll(settings, c.dict.isEmpty() ? QByteArray() : "[General]\nDict=" + c.dict + "\n");
-        QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("ORVEL_SETTINGS_FILE"), settings);
-        process.setProcessEnvironment(env);
-        process.start(QStringLiteral(ORVEL_CLI), QStringList{QStringLiteral("info"), file, QStringLiteral("--json")} + c.options);
-        ASSERT_TRUE(process.waitForFinished(60000));
-        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
-        const QJsonObject info = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+        const ProcessResult run = orvel::test::RunCli(
+            QStringList{QStringLiteral("info"), file, QStringLiteral("--json")} + c.options, env);
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        const QJsonObject info = QJsonDocument::fromJson(run.out).object();
         EXPECT_EQ(info["author"].toString(), QString::fromUtf8(c.author));
         EXPECT_EQ(info["codePage"].toInt(), c.codePage);
         EXPECT_EQ(info["templateCount"].toInt(), 3);

@@ -1,5 +1,6 @@
 // orvel-cli export and render, run as a user runs them; animated exports are
 // also read back by ImageMagick, a decoder that is not ours, where installed.
+#include "ProcessRun.h"
 #include "TestSupport.h"
 #include "packages/PackageTypes.h"
 #include "templates/GifFile.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -20,26 +20,9 @@
 namespace orvel {
 namespace {
 
-struct Outcome {
-    int exitCode;
-    QByteArray out;
-    QByteArray err;
-};
-
-Outcome Execute(const QString& program, const QStringList& args,
-                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-Outcome Cli(const QStringList& args,
-            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    return Execute(QStringLiteral(ORVEL_CLI), args, environment);
-}
+using Outcome = orvel::test::ProcessRun;
+using orvel::test::RunCli;
+using orvel::test::RunProgram;
 
 using orvel::test::ReadAll;
 
@@ -122,7 +105,7 @@ TEST_F(ExportCommand, WritesBothImagesNamedAsTheWizardDoes) {
         QDir(out).removeRecursively();
         QDir().mkpath(out);
         const Outcome run =
-            Cli({"export", package, "0", "--dir", out, "--name", "nav", "--format", c.format});
+            RunCli({"export", package, "0", "--dir", out, "--name", "nav", "--format", c.format});
         ASSERT_EQ(run.exitCode, 0) << run.err.constData();
         const QString base = QStringLiteral("p_nav1") + c.extension,
                       over = QStringLiteral("a_nav1") + c.extension;
@@ -136,14 +119,14 @@ TEST_F(ExportCommand, WritesBothImagesNamedAsTheWizardDoes) {
     // The default name and format.
     QDir(out).removeRecursively();
     QDir().mkpath(out);
-    ASSERT_EQ(Cli({"export", package, "0", "--dir", out}).exitCode, 0);
+    ASSERT_EQ(RunCli({"export", package, "0", "--dir", out}).exitCode, 0);
     EXPECT_EQ(Files(), QStringList({"a_menubutton1.gif", "p_menubutton1.gif"}));
 }
 
 TEST_F(ExportCommand, AnimatedGifHasTheSourceFramesDelaysAndLoop) {
     for (const char* optimize : {"none", "crop,merge"}) {
         SCOPED_TRACE(optimize);
-        const Outcome run = Cli({"export", package, "0", "--dir", out, "--optimize", optimize, "--force"});
+        const Outcome run = RunCli({"export", package, "0", "--dir", out, "--optimize", optimize, "--force"});
         ASSERT_EQ(run.exitCode, 0) << run.err.constData();
         TGifDocument over, base;
         ASSERT_TRUE(ReadGif(ReadAll(Out("a_menubutton1.gif")), over));
@@ -167,13 +150,14 @@ TEST_F(ExportCommand, AnimatedGifPlaysInAnotherDecoder) {
 
     for (const char* optimize : {"none", "crop", "merge", "crop,merge"}) {
         SCOPED_TRACE(optimize);
-        ASSERT_EQ(Cli({"export", package, "0", "--dir", out, "--optimize", optimize, "--force"}).exitCode, 0);
+        ASSERT_EQ(RunCli({"export", package, "0", "--dir", out, "--optimize", optimize, "--force"}).exitCode,
+                  0);
         const QString file = Out("a_menubutton1.gif");
-        const Outcome info = Execute(identify, {"-format", "%T;", file});
+        const Outcome info = RunProgram(identify, {"-format", "%T;", file});
         ASSERT_EQ(info.exitCode, 0) << info.err.constData();
         EXPECT_EQ(info.out, "7;10;25;");
 
-        const Outcome pixels = Execute(convert, {file, "-coalesce", "-depth", "8", "rgba:-"});
+        const Outcome pixels = RunProgram(convert, {file, "-coalesce", "-depth", "8", "rgba:-"});
         ASSERT_EQ(pixels.exitCode, 0) << pixels.err.constData();
         ASSERT_EQ(pixels.out.size(), 3 * 60 * 20 * 4);
         auto at = [&](int frame, int x, int y) {
@@ -199,7 +183,7 @@ TEST_F(ExportCommand, TransparencyFollowsTheOptionOrTheButton) {
     } cases[] = {{{}, true}, {{"--transparent", "0"}, false}, {{"--transparent", "1"}, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.extra.join(' ').toStdString());
-        ASSERT_EQ(Cli(QStringList{"export", package, "0", "--dir", out, "--force"} + c.extra).exitCode, 0);
+        ASSERT_EQ(RunCli(QStringList{"export", package, "0", "--dir", out, "--force"} + c.extra).exitCode, 0);
         for (const char* name : {"p_menubutton1.gif", "a_menubutton1.gif"}) {
             TGifDocument gif;
             ASSERT_TRUE(ReadGif(ReadAll(Out(name)), gif));
@@ -209,7 +193,8 @@ TEST_F(ExportCommand, TransparencyFollowsTheOptionOrTheButton) {
 }
 
 TEST_F(ExportCommand, WebPaletteGivesOnlyWebColours) {
-    ASSERT_EQ(Cli({"export", package, "0", "--dir", out, "--colors", "9", "--transparent", "0"}).exitCode, 0);
+    ASSERT_EQ(RunCli({"export", package, "0", "--dir", out, "--colors", "9", "--transparent", "0"}).exitCode,
+              0);
     for (const char* name : {"p_menubutton1.gif", "a_menubutton1.gif"}) {
         TGifDocument gif;
         ASSERT_TRUE(ReadGif(ReadAll(Out(name)), gif));
@@ -223,8 +208,8 @@ TEST_F(ExportCommand, WebPaletteGivesOnlyWebColours) {
 }
 
 TEST_F(ExportCommand, ColoursAutoLeavesTheCountToTheExporter) {
-    ASSERT_EQ(Cli({"export", package, "0", "--dir", out, "--colors", "AUTO", "--transparent", "0"}).exitCode,
-              0);
+    ASSERT_EQ(
+        RunCli({"export", package, "0", "--dir", out, "--colors", "AUTO", "--transparent", "0"}).exitCode, 0);
     TGifDocument gif;
     ASSERT_TRUE(ReadGif(ReadAll(Out("p_menubutton1.gif")), gif));
     EXPECT_GE(gif.GlobalPalette.size(), 2u);
@@ -232,8 +217,8 @@ TEST_F(ExportCommand, ColoursAutoLeavesTheCountToTheExporter) {
 }
 
 TEST_F(ExportCommand, PageOrScriptFromAShippedTemplateWithTheFilesListed) {
-    Outcome run = Cli({"export", package, "0", "--dir", out, "--html", "horizontal BAR", "--html-name",
-                       "index", "--attr", "Bar colour=#102030"});
+    Outcome run = RunCli({"export", package, "0", "--dir", out, "--html", "horizontal BAR", "--html-name",
+                          "index", "--attr", "Bar colour=#102030"});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_EQ(run.out, QString("%1\n%2\n%3\n")
                            .arg(Out("p_menubutton1.gif"), Out("a_menubutton1.gif"), Out("index.html"))
@@ -244,11 +229,11 @@ TEST_F(ExportCommand, PageOrScriptFromAShippedTemplateWithTheFilesListed) {
     EXPECT_TRUE(page.contains("#102030"));
 
     // Existing files stop the command before anything is written, unless --force.
-    run = Cli({"export", package, "0", "--dir", out, "--js", "navbar", "--js-name", "topnav"});
+    run = RunCli({"export", package, "0", "--dir", out, "--js", "navbar", "--js-name", "topnav"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("p_menubutton1.gif")) << run.err.constData();
     EXPECT_FALSE(QFileInfo::exists(Out("topnav.js")));
-    run = Cli({"export", package, "0", "--dir", out, "--js", "navbar", "--js-name", "topnav", "--force"});
+    run = RunCli({"export", package, "0", "--dir", out, "--js", "navbar", "--js-name", "topnav", "--force"});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_TRUE(run.out.endsWith(Out("topnav.js").toUtf8() + "\n"));
     EXPECT_TRUE(ReadAll(Out("topnav.js")).contains("a_menubutton1.gif"));
@@ -290,7 +275,7 @@ TEST_F(ExportCommand, EdgeFormatsAndTheMatte) {
     for (const QStringList& extra : {QStringList{"--format", "webp"}, QStringList{"--format", "png", "--alpha", "rgba"},
                                      QStringList{"--format", "png", "--alpha", "palette"}}) {
         SCOPED_TRACE(extra.join(' ').toStdString());
-        const Outcome run = Cli(QStringList{"export", file, "0", "--dir", out, "--force"} + extra);
+        const Outcome run = RunCli(QStringList{"export", file, "0", "--dir", out, "--force"} + extra);
         ASSERT_EQ(run.exitCode, 0) << run.err.constData();
         const QString name = Out(QStringLiteral("p_menubutton1.") + extra[1]);
         if (extra[1] == QLatin1String("webp")) {
@@ -306,10 +291,9 @@ TEST_F(ExportCommand, EdgeFormatsAndTheMatte) {
 
     // A GIF rim pixel: blended with the bar colour, or kept as drawn.
     auto rimPixel = [&](const QStringList& extra) {
-        const Outcome run =
-            Cli(QStringList{"export", file, "0", "--dir", out, "--force", "--html", "Horizontal bar", "--attr",
-                            "Bar colour=#2F3E56"} +
-                extra);
+        const Outcome run = RunCli(QStringList{"export", file, "0", "--dir", out, "--force", "--html",
+                                               "Horizontal bar", "--attr", "Bar colour=#2F3E56"} +
+                                   extra);
         EXPECT_EQ(run.exitCode, 0) << run.err.constData();
         return QImage(Out("p_menubutton1.gif")).convertToFormat(QImage::Format_ARGB32).pixel(4, 2);
     };
@@ -321,7 +305,7 @@ TEST_F(ExportCommand, EdgeFormatsAndTheMatte) {
 TEST_F(ExportCommand, AFileThatCanNotBeWrittenFailsTheCommandAndIsNamed) {
     // A folder where the page should go: the images are written, the page is not.
     ASSERT_TRUE(QDir().mkpath(Out("Sample.html")));
-    const Outcome run = Cli({"export", package, "0", "--dir", out, "--html", "Vertical menu", "--force"});
+    const Outcome run = RunCli({"export", package, "0", "--dir", out, "--html", "Vertical menu", "--force"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.out.contains("a_menubutton1.gif"));
     EXPECT_TRUE(run.err.contains("can not write " + Out("Sample.html").toUtf8())) << run.err.constData();
@@ -359,7 +343,7 @@ TEST_F(ExportCommand, BadArgumentsGiveOneLineAndWriteNothing) {
         {"export", package, "0", "--dir", out, "--webp-quality", "101"},
     };
     for (const QStringList& args : cases) {
-        const Outcome run = Cli(args);
+        const Outcome run = RunCli(args);
         EXPECT_EQ(run.exitCode, 1) << args.join(' ').toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
     }
@@ -370,7 +354,7 @@ TEST_F(ExportCommand, BadArgumentsGiveOneLineAndWriteNothing) {
 
 TEST_F(ExportCommand, AFolderThatDoesNotExistIsMade) {
     const QString folder = dir.filePath(QStringLiteral("new/site"));
-    const Outcome run = Cli({"export", package, "0", "--dir", folder, "--html", "Vertical menu"});
+    const Outcome run = RunCli({"export", package, "0", "--dir", folder, "--html", "Vertical menu"});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
               (QStringList{"Sample.html", "a_menubutton1.gif", "p_menubutton1.gif"}));
@@ -402,8 +386,8 @@ TEST_F(ExportCommand, BadAttributeValuesAreRefusedNamingTheAttribute) {
         {{"--html", "Horizontal bar"}, "Bar colour", "export: --attr takes NAME=VALUE, not \"Bar colour\"\n"},
     };
     for (const auto& c : cases) {
-        const Outcome run = Cli(QStringList{"export", package, "0", "--dir", out} + c.template_ +
-                                QStringList{"--attr", c.setting});
+        const Outcome run = RunCli(QStringList{"export", package, "0", "--dir", out} + c.template_ +
+                                   QStringList{"--attr", c.setting});
         EXPECT_EQ(run.exitCode, 1) << c.setting;
         EXPECT_TRUE(run.err.startsWith(QByteArray("orvel-cli: ") + c.message)) << run.err.constData();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
@@ -412,8 +396,8 @@ TEST_F(ExportCommand, BadAttributeValuesAreRefusedNamingTheAttribute) {
 
     // Good values in either decimal notation go through.
     const Outcome run =
-        Cli({"export", package, "0", "--dir", out, "--html", "Horizontal bar", "--attr", "Bar colour=a0b0c0",
-             "--attr", "button gap=2,5", "--attr", "Button alignment=right"});
+        RunCli({"export", package, "0", "--dir", out, "--html", "Horizontal bar", "--attr",
+                "Bar colour=a0b0c0", "--attr", "button gap=2,5", "--attr", "Button alignment=right"});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     const QByteArray page = ReadAll(Out("Sample.html"));
     EXPECT_TRUE(page.contains("#A0B0C0"));
@@ -430,7 +414,7 @@ TEST_F(ExportCommand, PreviewWritesIntoAPrivateFolderAndNeverThroughALink) {
     environment.insert(QStringLiteral("TMPDIR"), shared);
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
 
-    Outcome run = Cli({"preview", package, "0", "--no-open"}, environment);
+    Outcome run = RunCli({"preview", package, "0", "--no-open"}, environment);
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     const QString page = QString::fromLocal8Bit(run.out).trimmed();
     const QString folder = QFileInfo(page).absolutePath();
@@ -450,31 +434,32 @@ TEST_F(ExportCommand, PreviewWritesIntoAPrivateFolderAndNeverThroughALink) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("keep me");
     file.close();
-    run = Cli({"preview", package, "0", "--no-open"}, environment);
+    run = RunCli({"preview", package, "0", "--no-open"}, environment);
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
-    run = Cli({"preview", package, "0", "--no-open", "--html", "Vertical menu"}, environment);
+    run = RunCli({"preview", package, "0", "--no-open", "--html", "Vertical menu"}, environment);
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_EQ(ReadAll(victim), QByteArray("keep me"));
     EXPECT_FALSE(QFileInfo(page).isSymLink());
     EXPECT_TRUE(ReadAll(page).contains("p_Sample1.gif"));
     EXPECT_TRUE(ReadAll(QDir(folder).filePath(QStringLiteral("p_Sample.gif"))).startsWith("GIF89a"));
 
-    run = Cli({"preview", package, "0", "--no-open", "--html", "Vertical menu", "--attr", "Button gap=wide"},
-              environment);
+    run =
+        RunCli({"preview", package, "0", "--no-open", "--html", "Vertical menu", "--attr", "Button gap=wide"},
+               environment);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains("attribute \"Button gap\" takes a number")) << run.err.constData();
 }
 
 TEST_F(ExportCommand, RenderWritesPngWithTheSamePixelsAsBmp) {
     const QString bmp = dir.filePath("over.bmp"), png = dir.filePath("over.png");
-    ASSERT_EQ(Cli({"render", package, "0", "--stage", "over", "-o", bmp}).exitCode, 0);
-    const Outcome run = Cli({"render", package, "0", "--stage", "over", "-o", png});
+    ASSERT_EQ(RunCli({"render", package, "0", "--stage", "over", "-o", bmp}).exitCode, 0);
+    const Outcome run = RunCli({"render", package, "0", "--stage", "over", "-o", png});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_TRUE(ReadAll(png).startsWith("\x89PNG"));
     const QImage fromBmp(bmp), fromPng(png);
     ASSERT_EQ(fromPng.size(), QSize(60, 20));
     EXPECT_EQ(fromPng.convertToFormat(QImage::Format_RGB32), fromBmp.convertToFormat(QImage::Format_RGB32));
-    EXPECT_EQ(Cli({"render", package, "0", "-o", dir.filePath("over.jpg")}).exitCode, 1);
+    EXPECT_EQ(RunCli({"render", package, "0", "-o", dir.filePath("over.jpg")}).exitCode, 1);
 }
 
 } // namespace

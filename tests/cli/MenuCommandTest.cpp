@@ -1,13 +1,13 @@
 // orvel-cli menu and the export of saved collections, run as a user runs them.
-#include "packages/PackageTypes.h"
+#include "ProcessRun.h"
 #include "TestSupport.h"
+#include "packages/PackageTypes.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace orvel {
@@ -20,12 +20,8 @@ struct Outcome {
 };
 
 Outcome Cli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(ORVEL_CLI), args);
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    const test::ProcessRun run = test::RunCli(args);
+    return {run.exitCode, QString::fromUtf8(run.out), QString::fromUtf8(run.err)};
 }
 
 using orvel::test::ReadAll;
@@ -34,7 +30,7 @@ class MenuCommand : public ::testing::Test {
 protected:
     void SetUp() override {
         package = dir.filePath(QStringLiteral("sample.bpk"));
-        QProcess::execute(QStringLiteral(ORVEL_MAKE_SAMPLE), {package});
+        test::MakeSamplePackage(package);
         ASSERT_TRUE(QFile::exists(package));
         for (const char* folder : {"a", "b"})
             QDir().mkpath(dir.filePath(QString::fromUtf8(folder)));

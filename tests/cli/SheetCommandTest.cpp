@@ -1,19 +1,18 @@
 // orvel-cli sheet, run as a user runs it: the sheet shows every template's
 // two stages exactly as "render" draws them.
+#include "ProcessRun.h"
+
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
 
 int RunProgram(const QString& program, const QStringList& args, QByteArray* err = nullptr) {
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(60000);
-    if (err) *err = process.readAllStandardError();
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const orvel::test::ProcessRun run = orvel::test::RunProgram(program, args);
+    if (err) *err = run.err;
+    return run.exitCode;
 }
 
 // Whether `part` appears pixel for pixel somewhere in `whole`.

@@ -2,6 +2,7 @@
 // recognises package and collection files by their header, whatever their
 // name, and leaves other files alone. Checked with GLib's own detection (what
 // file managers use), against a private MIME database built from the definition.
+#include "ProcessRun.h"
 #include "SampleContent.h"
 #include "TestSupport.h"
 #include "packages/CollectionFile.h"
@@ -10,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -24,25 +24,22 @@ protected:
         const QString packages = data.filePath(QStringLiteral("mime/packages"));
         ASSERT_TRUE(QDir().mkpath(packages));
         ASSERT_TRUE(QFile::copy(QStringLiteral(ORVEL_MIME_XML), packages + QStringLiteral("/orvel.xml")));
-        QProcess update;
-        update.start(QStringLiteral("update-mime-database"), {data.filePath(QStringLiteral("mime"))});
-        ASSERT_TRUE(update.waitForFinished(60000));
-        ASSERT_EQ(update.exitCode(), 0) << update.readAllStandardError().toStdString();
+        const test::ProcessRun update =
+            test::RunProgram(QStringLiteral("update-mime-database"), {data.filePath(QStringLiteral("mime"))});
+        ASSERT_EQ(update.exitCode, 0) << update.err.toStdString();
     }
 
     // What GLib makes of the file, by name and content.
     QString TypeOf(const QString& file) {
-        QProcess gio;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
         env.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/usr/local/share:/usr/share"));
-        gio.setProcessEnvironment(env);
-        gio.start(QStringLiteral("gio"), {"info", "-a", "standard::content-type", file});
-        EXPECT_TRUE(gio.waitForFinished(30000));
-        for (const QString& line : QString::fromUtf8(gio.readAllStandardOutput()).split(QLatin1Char('\n')))
+        const test::ProcessRun gio =
+            test::RunProgram(QStringLiteral("gio"), {"info", "-a", "standard::content-type", file}, env);
+        for (const QString& line : QString::fromUtf8(gio.out).split(QLatin1Char('\n')))
             if (line.trimmed().startsWith(QLatin1String("standard::content-type:")))
                 return line.section(QLatin1Char(':'), -1).trimmed();
-        return QStringLiteral("(none: %1)").arg(QString::fromUtf8(gio.readAllStandardError()));
+        return QStringLiteral("(none: %1)").arg(QString::fromUtf8(gio.err));
     }
     QString Write(const QString& name, bool collection) {
         TPackage package;

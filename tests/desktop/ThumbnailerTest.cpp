@@ -3,6 +3,7 @@
 // foreign file gives none and a failing exit, promptly. (The loader's size
 // limits have tests of their own.)
 #include "PackageThumbnail.h"
+#include "ProcessRun.h"
 #include "SampleContent.h"
 #include "TestSupport.h"
 
@@ -12,7 +13,6 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <cstring>
 
@@ -29,14 +29,14 @@ struct ThumbnailRun {
 // The thumbnailer's own deadline is 20 s; a run that takes longer hangs.
 ThumbnailRun Thumbnail(const QString& input, int size, const QString& output) {
     QFile::remove(output);
-    QProcess process;
     QElapsedTimer timer;
     timer.start();
-    process.start(QStringLiteral(ORVEL_THUMBNAILER), {"-s", QString::number(size), input, output});
-    EXPECT_TRUE(process.waitForFinished(30000)) << input.toStdString();
+    const test::ProcessRun process =
+        test::RunProgram(QStringLiteral(ORVEL_THUMBNAILER), {"-s", QString::number(size), input, output});
     ThumbnailRun run;
     run.ms = timer.elapsed();
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    EXPECT_LT(run.ms, 30000) << input.toStdString();
+    run.exitCode = process.exitCode;
     run.image = QImage(output);
     return run;
 }

@@ -2,6 +2,7 @@
 // template and captions are the same menu: the designer's saved collection,
 // its export through the wizard, "orvel-cli export MENU.bcx" and "orvel-cli
 // menu" all write the same menu (the first three byte for byte).
+#include "ProcessRun.h"
 #include "SampleContent.h"
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -38,11 +38,9 @@ QMap<QString, QByteArray> FilesOf(const QString& folder) {
 }
 
 int Cli(const QStringList& args, QByteArray* err = nullptr) {
-    QProcess process;
-    process.start(QStringLiteral(ORVEL_CLI), args);
-    process.waitForFinished(60000);
-    if (err) *err = process.readAllStandardError();
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const orvel::test::ProcessRun run = orvel::test::RunCli(args);
+    if (err) *err = run.err;
+    return run.exitCode;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/AppWindows.h"
 #include "app/FormMain.h"
 #include "app/PackageCommands.h"
+#include "app/PackageDialogCommands.h"
 #include "base/Fonts.h"
 #include "designer/FWizard.h"
 #include "designer/FrameText.h"
@@ -76,6 +77,7 @@ TEST(GuideScreenshots, MainWindowAndEveryDesignerPageInEnglishAndCzech) {
         }
         // The save template wizard's second page, with its note under the package name.
         TFormPAckageSave* save = PackageSaveWizard(main);
+        save->Offer = SaveTemplateOffer(main, QString(), true);
         save->show();
         save->PG->setCurrentIndex(1);
         Shoot(save, folder, QStringLiteral("save-template-2-%1").arg(lang));

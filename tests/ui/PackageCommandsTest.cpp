@@ -17,6 +17,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace orvel;
 using namespace orvel::ui;
@@ -139,6 +141,31 @@ TEST_F(PackageCommands, DeletingATemplateAsksThenRewritesThePackage) {
     EXPECT_EQ(reread.Templates(1)->ButtonName(), QStringLiteral("T2"));
     ASSERT_EQ(main.Thumbs().size(), 2u);
     EXPECT_EQ(main.LastSelectedThumb, main.Thumbs()[0]);
+}
+
+// A write cut short (a full disk: here a file size limit on the process) is
+// told; the template stays in the package and in the window.
+TEST_F(PackageCommands, DeletingATemplateThatCanNotBeWrittenSaysSo) {
+    const QString file = Write("Packages/Alpha.bpk", 3);
+    const QByteArray before = orvel::test::ReadAll(file);
+    TFormMain& main = Open();
+    main.Thumbs()[1]->SetSelected(true);
+    RecordingMessages yes(UserMessages::Answer::Yes);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t oldLimit = limit.rlim_cur;
+    limit.rlim_cur = 2000; // the header, and not all of a template
+    setrlimit(RLIMIT_FSIZE, &limit);
+    main.RunCommand(cmDeleteTemplate);
+    limit.rlim_cur = oldLimit;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(yes.entries.size(), 2u);
+    EXPECT_EQ(yes.entries[1].caption, QStringLiteral("Error write package file"));
+    EXPECT_EQ(orvel::test::ReadAll(file), before);
+    EXPECT_EQ(main.Thumbs().size(), 3u);
 }
 
 TEST_F(PackageCommands, EveryPackageAndTemplateCommandIsOffered) {

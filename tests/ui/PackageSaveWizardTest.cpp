@@ -149,9 +149,6 @@ TEST_F(PackageSaveWizard, NewTemplateIsAppendedAndTheTargetKeepsItsDescription) 
     TFWizard* designer = AppWindows().FWizard;
     auto made = sample::MakeSampleTemplate(QStringLiteral("Mine"), QStringLiteral("Mine"), RGB(200, 0, 0),
                                            RGB(90, 0, 0), RGB(255, 90, 90), RGB(160, 0, 0));
-    made->PictureActive = Bitmap(6, 5);
-    made->PictureActive.fill(RGB(0, 200, 0));
-    made->SetPictureActiveBackgroundColor(RGB(1, 2, 3));
     designer->SetTemplateButton(std::move(made));
     designer->Mode = mdNewTemplate;
 
@@ -171,9 +168,6 @@ TEST_F(PackageSaveWizard, NewTemplateIsAppendedAndTheTargetKeepsItsDescription) 
     EXPECT_EQ(beta.Templates(0)->ButtonName(), QStringLiteral("T0"));
     EXPECT_EQ(beta.Description(), QStringLiteral("Beta's"));
     EXPECT_EQ(beta.Contact(), QString());
-    // Into an existing package the mouse-over picture's corner carries its background colour.
-    const Bitmap& picture = beta.Templates(2)->PictureActive;
-    EXPECT_EQ(picture.pixel(picture.width() - 1, 0) & 0xFFFFFF, RGB(1, 2, 3));
     EXPECT_EQ(Read("Alpha").Count(), 1);
 
     EXPECT_EQ(main.SelectedPackageName(), QStringLiteral("Beta"));

@@ -7,6 +7,7 @@
 #include "app/FormAbout.h"
 #include "app/FormMain.h"
 #include "app/PackageCommands.h"
+#include "app/PackageDialogCommands.h"
 #include "base/Fonts.h"
 #include "base/Translation.h"
 #include "controls/Btnimage.h"
@@ -260,7 +261,7 @@ void CheckLanguage(const QString& language, QStringList& report) {
     check.Window(&packageDialog);
     packageDialog.hide();
     TFormPAckageSave& saveWizard = *PackageSaveWizard(main);
-    saveWizard.FTemplate = &button;
+    saveWizard.Offer = SaveTemplateOffer(main, button.ButtonDesc(), true);
     saveWizard.show();
     check.Window(&saveWizard, QStringLiteral("page 1"));
     saveWizard.NextClick();

@@ -10,6 +10,7 @@
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
 #include "app/FormMain.h"
+#include "app/PackageDialogCommands.h"
 #include "app/PackageCommands.h"
 #include "base/Fonts.h"
 #include "designer/FWizard.h"
@@ -87,13 +88,12 @@ TEST(WindowShots, EveryWindowInEnglishAndCzech) {
         Grab(&main, folder, QStringLiteral("main-%1").arg(lang));
 
         TFormPAckageSave* save = PackageSaveWizard(main);
-        save->FTemplate = main.ActualPackage()->Templates(0);
+        save->Offer = SaveTemplateOffer(main, main.ActualPackage()->Templates(0)->ButtonDesc(), true);
         save->show();
         Grab(save, folder, QStringLiteral("save-1-%1").arg(lang));
         save->NextClick();
         Grab(save, folder, QStringLiteral("save-2-%1").arg(lang));
         save->hide();
-        save->FTemplate = nullptr;
         TFormPackageDesc* desc = PackageDialog(main);
         desc->NewPackage = false;
         desc->Package = main.ActualPackage();

@@ -69,14 +69,61 @@ QFont SizedFont(QFont q, int cellHeight, int charWidth) {
 }
 
 // The font a caption is measured with: smoothing never changes the layout.
+// Every QFont made anew resolves its face again; a caption asks for the same
+// font several times in a row, so the last one is kept (per thread).
 QFont MeasureFont(const TButtonFont& font, const TCaptionSettings& settings) {
-    const QFont q = StageFont(font);
-    return settings.SizeControl ? SizedFont(q, settings.FontHeight, settings.FontWidth) : q;
+    thread_local struct {
+        bool valid = false;
+        TButtonFont font;
+        TCaptionSettings settings;
+        QFont measured;
+    } last;
+    const bool same = last.valid && last.font.Name == font.Name && last.font.Size == font.Size &&
+                      last.font.Style == font.Style && last.settings.SizeControl == settings.SizeControl &&
+                      (!settings.SizeControl || (last.settings.FontHeight == settings.FontHeight &&
+                                                 last.settings.FontWidth == settings.FontWidth));
+    if (!same) {
+        const QFont q = StageFont(font);
+        last.measured = settings.SizeControl ? SizedFont(q, settings.FontHeight, settings.FontWidth) : q;
+        last.font = font;
+        last.settings = settings;
+        last.valid = true;
+    }
+    return last.measured;
 }
 
-QFont WithoutSmoothing(QFont q) {
-    q.setStyleStrategy(QFont::StyleStrategy(q.styleStrategy() | QFont::NoAntialias));
-    return q;
+// `font` with another style strategy. The twin is a new font that would
+// resolve its face again on every use; the last few twins are kept.
+QFont WithStrategy(const QFont& font, QFont::StyleStrategy strategy) {
+    if (font.styleStrategy() == strategy) return font;
+    thread_local QFont from[4], twin[4];
+    thread_local int next = 0;
+    for (int i = 0; i < 4; ++i)
+        if (twin[i].styleStrategy() == strategy && from[i] == font) return twin[i];
+    from[next] = font;
+    twin[next] = font;
+    twin[next].setStyleStrategy(strategy);
+    const QFont& made = twin[next];
+    next = (next + 1) % 4;
+    return made;
+}
+
+QFont WithoutSmoothing(const QFont& q) {
+    return WithStrategy(q, QFont::StyleStrategy(q.styleStrategy() | QFont::NoAntialias));
+}
+
+// The advance of a line. Measuring lays the line out; the layout places a
+// line and then draws it, so the last answer is kept (per thread).
+int LineWidth(const QFont& font, const QString& text) {
+    thread_local QFont lastFont;
+    thread_local QString lastText;
+    thread_local int lastWidth = -1;
+    if (lastWidth < 0 || lastText != text || lastFont != font) {
+        lastWidth = QFontMetrics(font).horizontalAdvance(text);
+        lastFont = font;
+        lastText = text;
+    }
+    return lastWidth;
 }
 
 QColor ToQColor(TColor color) {
@@ -136,12 +183,12 @@ bool BoldNeedsOverstrike(const QFont& font) {
 void DrawTextOn(QImage& image, const QFont& font, const QColor& color, int x, int y, const QString& text) {
     if (image.isNull()) return;
     const bool overstrike = BoldNeedsOverstrike(font);
+    const int baseline = y + QFontMetrics(font).ascent();
     QPainter painter(&image);
     // The painter's direction stays automatic: a line that starts in a
     // right-to-left script reads from the right.
     painter.setFont(font);
     painter.setPen(color);
-    const int baseline = y + QFontMetrics(font).ascent();
     painter.drawText(x, baseline, text);
     if (overstrike) painter.drawText(x + 1, baseline, text);
 }
@@ -164,16 +211,38 @@ QRect InkRect(const QFont& font, const QString& text, int TW, int TH) {
     return glyphs.united(QRect(0, 0, std::max(TW, 1), std::max(TH, 1)));
 }
 
-// A white mask of `area` (cell coordinates) with the text drawn in black
-// without smoothing, its cell at (k, k) for every k from `first` to `last`,
-// each copy adding to the mask.
-QImage TextMask(const QRect& area, const QFont& font, const QString& text, int first, int last) {
+// A white mask of `area` (cell coordinates) with the text (whose ink lies in
+// `ink`) drawn in black without smoothing, its cell at (k, k) for every k from
+// `first` to `last`, each copy adding to the mask. One-bit glyphs look the same
+// at every whole-pixel offset, so they are drawn once and stamped.
+QImage TextMask(const QRect& area, const QRect& ink, const QFont& font, const QString& text, int first,
+                int last) {
     QImage mask(std::max(area.width(), 0), std::max(area.height(), 0), QImage::Format_Grayscale8);
     if (mask.isNull()) return mask;
     mask.fill(255);
     const QFont hard = WithoutSmoothing(font);
-    for (int k = first; k <= last; ++k)
-        DrawTextOn(mask, hard, Qt::black, k - area.left(), k - area.top(), text);
+    if (first == last) {
+        DrawTextOn(mask, hard, Qt::black, first - area.left(), first - area.top(), text);
+        return mask;
+    }
+    QImage glyphs(std::max(ink.width(), 0), std::max(ink.height(), 0), QImage::Format_Grayscale8);
+    if (glyphs.isNull()) return QImage();
+    glyphs.fill(0);
+    DrawTextOn(glyphs, hard, Qt::white, -ink.left(), -ink.top(), text);
+    const int glyphsWidth = glyphs.width(), glyphsHeight = glyphs.height();
+    const int maskWidth = mask.width(), maskHeight = mask.height();
+    for (int k = first; k <= last; ++k) {
+        const QPoint at(k + ink.left() - area.left(), k + ink.top() - area.top());
+        const int fromX = std::max(0, -at.x()), toX = std::min(glyphsWidth, maskWidth - at.x());
+        for (int gy = 0; gy < glyphsHeight; ++gy) {
+            const int my = at.y() + gy;
+            if (my < 0 || my >= maskHeight) continue;
+            const uchar* from = glyphs.constScanLine(gy);
+            uchar* to = mask.scanLine(my);
+            for (int gx = fromX; gx < toX; ++gx)
+                if (from[gx]) to[at.x() + gx] = 0;
+        }
+    }
     return mask;
 }
 
@@ -184,7 +253,7 @@ void ShadowEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor
     // d + 1 up to 2d. For a line within its cell that is (X + d, Y + d) to
     // (X + TW + 2d, Y + TH + 2d) inclusive.
     const QRect area(ink.left() + d, ink.top() + d, ink.width() + d + 1, ink.height() + d + 1);
-    const QImage mask = TextMask(area, font, text, 1, d);
+    const QImage mask = TextMask(area, ink, font, text, 1, d);
     if (!mask.isNull()) {
         for (int my = 0; my < area.height(); ++my) {
             const int y = Y + area.top() + my;
@@ -225,7 +294,7 @@ void BorderEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor
 void GradientEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y,
                     int TW, int TH, const QRect& ink, TFontEfect effect) {
     if (TW <= 0 || TH <= 0) return;
-    const QImage mask = TextMask(ink, font, text, 0, 0);
+    const QImage mask = TextMask(ink, ink, font, text, 0, 0);
     Bitmap gradient(TW, TH);
     if (mask.isNull() || gradient.isEmpty()) return;
     const TColor light = ScaleColor(color, 2), dark = ScaleColor(color, 3);
@@ -237,13 +306,14 @@ void GradientEffect(const QString& text, Bitmap& bitmap, const QFont& font, TCol
     // The gradient spans the cell; ink outside it takes the colour of the
     // nearest cell pixel, so accents continue the gradient's edge.
     GradientFill(gradient, swap ? dark : light, swap ? light : dark, style);
-    for (int my = 0; my < mask.height(); ++my) {
+    const int maskWidth = mask.width(), maskHeight = mask.height();
+    for (int my = 0; my < maskHeight; ++my) {
         const int y = Y + ink.top() + my;
         if (y < 0 || y >= bitmap.height()) continue;
         const uchar* m = mask.constScanLine(my);
         const uint8_t* g = gradient.scanLine(std::clamp(ink.top() + my, 0, TH - 1));
         uint8_t* out = bitmap.scanLine(y);
-        for (int mx = 0; mx < mask.width(); ++mx) {
+        for (int mx = 0; mx < maskWidth; ++mx) {
             const int x = X + ink.left() + mx;
             if (m[mx] != 0 || x < 0 || x >= bitmap.width()) continue;
             std::memcpy(out + size_t(x) * 3, g + size_t(std::clamp(ink.left() + mx, 0, TW - 1)) * 3, 3);
@@ -259,7 +329,7 @@ QFont SelectCaptionFont(const TButtonFont& font, const TCaptionSettings& setting
 }
 
 int CaptionTextWidth(const TButtonFont& font, const QString& text, const TCaptionSettings& settings) {
-    return QFontMetrics(MeasureFont(font, settings)).horizontalAdvance(text);
+    return LineWidth(MeasureFont(font, settings), text);
 }
 
 int CaptionTextHeight(const TButtonFont& font, const QString&, const TCaptionSettings& settings) {
@@ -282,10 +352,13 @@ void DrawCaptionText(const QString& text, Bitmap& bitmap, const TButtonFont& fon
     // An empty line has nothing for an effect to act on; drawing it would only
     // leave a stray blurred patch.
     if (effect > feGradientVerticalSwap || text.isEmpty() || bitmap.isEmpty()) return;
-    const QFont q = SelectCaptionFont(font, settings);
+    // One font and one measurement serve the whole line.
+    const QFont measure = MeasureFont(font, settings);
+    const QFont q = settings.NoSmoothing ? WithoutSmoothing(measure) : measure;
     const TColor color = ColorToRGB(font.Color);
-    const int TW = CaptionTextWidth(font, text, settings);
-    const int TH = CaptionTextHeight(font, text, settings);
+    const int TW = LineWidth(measure, text);
+    const int TH =
+        settings.SizeControl && settings.FontHeight > 0 ? settings.FontHeight : CellHeight(measure);
     switch (effect) {
     case feNormal:
         DrawText(bitmap, q, color, X, Y, text);

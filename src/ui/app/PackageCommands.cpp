@@ -8,6 +8,7 @@
 #include "packages/PackageDescFrame.h"
 #include "packages/PackageSaveForm.h"
 #include "shell/AppFolders.h"
+#include "shell/PackageFileCommands.h"
 #include "shell/PackageFolders.h"
 
 #include <QDir>
@@ -98,14 +99,11 @@ void TagSelectedPackage(TFormMain& main, TPackageTag tag) {
     TPackage* package = main.ActualPackage();
     const QString file = main.GetSelectedPackageFileName();
     if (!package || file.isEmpty()) return;
-    if (!package->CanWriteInPlace()) {
-        ShowPackageNotWritable(file);
-        return;
-    }
-    package->SetTag(tag);
+    const TPackageCommandResult result = TagPackage(*package, file, tag);
+    if (result.Error == TPackageCommandError::NotWritable) return; // told, nothing changed
     // The writer is silent when the file cannot be written (a full disk, a
     // read-only folder); the tag would seem set while the file keeps the old one.
-    if (!SavePackageChange(*package, file, false))
+    if (!result.Ok())
         ShowTranslatedError(QStringLiteral("Error write package file"),
                             QStringLiteral("Error!, can not write package file!"));
     main.RefreshPackageList(main.SelectedPackageName());
@@ -114,37 +112,10 @@ void TagSelectedPackage(TFormMain& main, TPackageTag tag) {
 TFormPackageDesc* PackageDialog(TFormMain& main) { return main.findChild<TFormPackageDesc*>(); }
 TFormPAckageSave* PackageSaveWizard(TFormMain& main) { return main.findChild<TFormPAckageSave*>(); }
 
-namespace {
-
-// What the save template wizard reads from the main window and asks of it.
-TPackageSaveHost SaveWizardHost(TFormMain& main) {
-    TPackageSaveHost host;
-    host.Window = &main;
-    host.PackageNames = [&main] {
-        QStringList names;
-        for (int i = 0; i < main.LBPackages->count(); ++i)
-            names << main.LBPackages->item(i)->text();
-        return names;
-    };
-    host.CurrentPackageRow = [&main] { return main.LBPackages->currentRow(); };
-    host.ActualPackage = [&main] { return main.ActualPackage(); };
-    host.SelectedTemplate = [&main]() -> const TEasyButon* {
-        return main.LastSelectedThumb ? main.LastSelectedThumb->Template() : nullptr;
-    };
-    host.RefreshPackageList = [&main](const QString& name) { main.RefreshPackageList(name); };
-    host.LoadPackageFile = [&main](const QString& file) { main.LoadPackageFile(file); };
-    host.SelectTemplateByDateTime = [&main](TDateTime stamp) { main.SelectTemplateByDateTime(stamp); };
-    host.RescrollToSelected = [&main] { main.RescrollToSelected(); };
-    host.SetControls = [&main] { main.SetControls(); };
-    return host;
-}
-
-} // namespace
-
 void WirePackageCommands(TFormMain& main, TFWizard& designer) {
     // The two package windows live as long as the main window, like every window.
     auto* dialog = new TFormPackageDesc(&main);
-    auto* wizard = new TFormPAckageSave(SaveWizardHost(main));
+    auto* wizard = new TFormPAckageSave(&main);
     main.RegisterTranslator(&dialog->Translator());
     main.RegisterTranslator(&wizard->Translator());
 
@@ -154,7 +125,7 @@ void WirePackageCommands(TFormMain& main, TFWizard& designer) {
     main.SetCommand(cmSaveAs, [&main, dialog] { SavePackageAs(main, *dialog); });
     main.SetCommand(cmSaveTemplateTo, [&main, wizard] { SaveSelectedTemplateTo(main, *wizard); });
     main.SetCommand(cmDeleteTemplate, [&main] { DeleteSelectedTemplate(main); });
-    designer.OnSaveTemplate = [&designer, wizard] { SaveDesignerTemplate(designer, *wizard); };
+    designer.OnSaveTemplate = [&main, &designer, wizard] { SaveDesignerTemplate(main, designer, *wizard); };
     designer.SetControls();
     main.SetCommand(cmDeletePackage, [&main] { DeleteSelectedPackage(main); });
     main.SetCommand(cmClearTag, [&main] { TagSelectedPackage(main, ptNone); });

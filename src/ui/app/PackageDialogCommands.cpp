@@ -8,11 +8,11 @@
 #include "packages/PackageNames.h"
 #include "packages/PackageSaveForm.h"
 #include "shell/AppFolders.h"
-#include "shell/PackageFolders.h"
+#include "shell/PackageFileCommands.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 
 namespace orvel::ui {
@@ -57,7 +57,93 @@ void ShowSavedPackage(TFormMain& main, const QString& name) {
     main.SetControls();
 }
 
+// `rest` comes translated, so the text list sees each wording where it is used.
+void ShowAlreadyExists(const QString& file, const QString& rest) {
+    Messages().showMessage(Translate(QStringLiteral("Can not create package file")),
+                           Translate(QStringLiteral("Package ")) + QFileInfo(file).fileName() + rest,
+                           UserMessages::Icon::Error);
+}
+
+TPackageTexts DialogTexts(const TFormPackageDesc& dialog) {
+    return {dialog.MemoDescription->toPlainText(), dialog.EDAuthor->text(), dialog.EDContact->text()};
+}
+
+void ShowWriteError() {
+    ShowTranslatedError(QStringLiteral("Error write package file"),
+                        QStringLiteral("Error!, can not write package file!"));
+}
+
+// The place of the main window's selected template in the shown package; -1 without one.
+int SelectedTemplatePosition(TFormMain& main) {
+    const TPackage* current = main.ActualPackage();
+    if (!current || !main.LastSelectedThumb) return -1;
+    for (int i = 0; i < current->Count(); ++i)
+        if (current->Templates(i) == main.LastSelectedThumb->Template()) return i;
+    return -1;
+}
+
+// Asks with the wizard, then stores `templ` where the user chose: in place of
+// the selected template when `replace`, else appended. The package's texts
+// from page 2 go in only with `takeTexts` (and a replace). A missing package
+// is made when the user says so. The saved template is shown selected.
+void SaveTemplateWithWizard(TFormMain& main, TFormPAckageSave& wizard, TEasyButon& templ, bool replace,
+                            bool takeTexts) {
+    wizard.Offer = SaveTemplateOffer(main, templ.ButtonDesc(), !replace);
+    if (wizard.exec() != QDialog::Accepted) return;
+    const TSaveTemplateChoice choice = wizard.Choice();
+
+    const QString name = choice.PackageName.trimmed();
+    if (!IsSafePackageName(name)) {
+        ShowUnsafePackageName(name);
+        main.SetControls();
+        return;
+    }
+    TSaveTemplateRequest request;
+    request.File = PackageFileForName(name); // a typed extension stays part of the name
+    request.Position = replace ? SelectedTemplatePosition(main) : -1;
+    request.TemplateDescription = choice.TemplateDescription;
+    request.Texts = choice.Texts;
+    request.ReplaceTexts = takeTexts;
+    TPackageCommandResult result = SaveTemplateToPackage(templ, request);
+    if (result.Error == TPackageCommandError::NoSuchPackage &&
+        Messages().askYesNo(Translate(QStringLiteral("Package file not exists")),
+                            Translate(QStringLiteral("Package ")) + name +
+                                Translate(QStringLiteral(" not exists, do you wish create it?"))) ==
+            UserMessages::Answer::Yes) {
+        request.CreateMissing = true;
+        result = SaveTemplateToPackage(templ, request);
+    }
+    if (result.Error == TPackageCommandError::WriteFailed)
+        Messages().showMessage(
+            Translate(QStringLiteral("Can not create package file")),
+            request.CreateMissing
+                ? Translate(QStringLiteral("Package ")) + choice.PackageName + QStringLiteral(".bpk") +
+                      Translate(QStringLiteral(" - file name not valid or disc error !"))
+                : Translate(QStringLiteral("Package ")) + name + QStringLiteral(".bpk") +
+                      Translate(QStringLiteral(" - file name is not valid or disc error!")),
+            UserMessages::Icon::Error);
+    if (result.Ok()) {
+        main.RefreshPackageList(FileNameWithoutExt(result.WrittenFile));
+        main.LoadPackageFile(result.WrittenFile);
+        main.SelectTemplateByDateTime(result.Stamp);
+        main.RescrollToSelected();
+    }
+    main.SetControls();
+}
+
 } // namespace
+
+TSaveTemplateOffer SaveTemplateOffer(TFormMain& main, const QString& templateDescription, bool canChoose) {
+    TSaveTemplateOffer offer;
+    for (int i = 0; i < main.LBPackages->count(); ++i)
+        offer.Packages << main.LBPackages->item(i)->text();
+    offer.Current = main.LBPackages->currentRow();
+    offer.CanChoose = canChoose;
+    offer.TemplateDescription = templateDescription;
+    if (const TPackage* current = main.ActualPackage())
+        offer.Texts = {current->Description(), current->Author(), current->Contact()};
+    return offer;
+}
 
 void NewPackage(TFormMain& main, TFormPackageDesc& dialog) {
     dialog.NewPackage = true;
@@ -71,20 +157,12 @@ void NewPackage(TFormMain& main, TFormPackageDesc& dialog) {
     QString name;
     const QString file = TypedPackageFile(dialog, name);
     if (file.isEmpty()) return;
-    if (QFileInfo::exists(file)) {
-        Messages().showMessage(Translate(QStringLiteral("Can not create package file")),
-                               Translate(QStringLiteral("Package ")) + QFileInfo(file).fileName() +
-                                   Translate(QStringLiteral(" allready exist or file name not valid!")),
-                               UserMessages::Icon::Error);
+    const TPackageCommandResult result = CreatePackage(file, DialogTexts(dialog));
+    if (result.Error == TPackageCommandError::PackageExists) {
+        ShowAlreadyExists(file, Translate(QStringLiteral(" allready exist or file name not valid!")));
         return;
     }
-    TPackage package;
-    package.SetDescription(dialog.MemoDescription->toPlainText());
-    package.SetAuthor(dialog.EDAuthor->text());
-    package.SetContact(dialog.EDContact->text());
-    QDir().mkpath(GetPackagesFolder());
-    // A new file is tagged New by the save itself.
-    if (!package.SavePackageToFile(file, false)) {
+    if (!result.Ok()) {
         ShowCannotCreate(file);
         return;
     }
@@ -113,14 +191,7 @@ void EditPackageProperties(TFormMain& main, TFormPackageDesc& dialog) {
     dialog.MemoDescription->setPlainText(package->Description());
     if (dialog.exec() != QDialog::Accepted) return;
 
-    package->SetAuthor(dialog.EDAuthor->text());
-    package->SetContact(dialog.EDContact->text());
-    package->SetDescription(dialog.MemoDescription->toPlainText());
-    package->SetTag(dialog.ChosenTag());
-    // The one save in the marked form.
-    if (!SavePackageChange(*package, file, true))
-        ShowTranslatedError(QStringLiteral("Error write package file"),
-                            QStringLiteral("Error!, can not write package file!"));
+    if (!SetPackageProperties(*package, file, DialogTexts(dialog), dialog.ChosenTag()).Ok()) ShowWriteError();
     main.RefreshPackageList(main.SelectedPackageName()); // the tag mark follows; the thumbnails stay
 }
 
@@ -144,39 +215,28 @@ void SavePackageAs(TFormMain& main, TFormPackageDesc& dialog) {
     QString name;
     const QString file = TypedPackageFile(dialog, name);
     if (file.isEmpty()) return;
-    if (QFileInfo::exists(file)) {
-        Messages().showMessage(Translate(QStringLiteral("Can not create package file")),
-                               Translate(QStringLiteral("Package ")) + QFileInfo(file).fileName() +
-                                   Translate(QStringLiteral(" allready exist or file name is not valid!")),
-                               UserMessages::Icon::Error);
-        return;
-    }
+    TPackageCommandResult result = SavePackageCopy(*package, file, false);
     // A copy of a package not read whole holds only what was read: the user says whether that will do.
-    if (!package->CanWriteInPlace() && !ConfirmPartialCopy(*package, file)) return;
-    // Saving to a new file tags the package object New as well as the copy.
-    if (!package->SavePackageToFile(file, false)) {
+    if (result.Error == TPackageCommandError::PartialCopy && ConfirmPartialCopy(*package, file))
+        result = SavePackageCopy(*package, file, true);
+    if (result.Error == TPackageCommandError::PackageExists)
+        ShowAlreadyExists(file, Translate(QStringLiteral(" allready exist or file name is not valid!")));
+    else if (result.Error == TPackageCommandError::WriteFailed)
         ShowCannotCreate(file);
-        return;
-    }
-    ShowSavedPackage(main, name);
+    else if (result.Ok())
+        ShowSavedPackage(main, name);
 }
 
 void SaveSelectedTemplateTo(TFormMain& main, TFormPAckageSave& wizard) {
     if (!main.LastSelectedThumb || !main.LastSelectedThumb->Template()) return;
-    wizard.FTemplate = main.LastSelectedThumb->Template();
-    wizard.FMode = mdNewTemplate; // appended to the package the user chooses
-    wizard.DoNotCopyPackegeDesc = true;
-    wizard.exec();
-    wizard.FTemplate = nullptr;
+    // Appended to the package the user chooses, whose texts stay.
+    SaveTemplateWithWizard(main, wizard, *main.LastSelectedThumb->Template(), false, false);
 }
 
-void SaveDesignerTemplate(TFWizard& designer, TFormPAckageSave& wizard) {
+void SaveDesignerTemplate(TFormMain& main, TFWizard& designer, TFormPAckageSave& wizard) {
     if (!designer.TemplateButton()) return;
-    wizard.FTemplate = designer.TemplateButton();
-    wizard.FMode = designer.Mode;
-    wizard.DoNotCopyPackegeDesc = false;
-    wizard.exec();
-    wizard.FTemplate = nullptr;
+    // A template being edited replaces its original in its own package.
+    SaveTemplateWithWizard(main, wizard, *designer.TemplateButton(), designer.Mode == mdEditTemplate, true);
 }
 
 void DeleteSelectedTemplate(TFormMain& main) {
@@ -193,11 +253,11 @@ void DeleteSelectedTemplate(TFormMain& main) {
         if (package && package->Count() > 0 && !file.isEmpty()) {
             // The thumbnail lets go of the template first: a message box of the save
             // could repaint it. Reopening the file then replaces the thumbnails.
-            const TEasyButon* selected = main.LastSelectedThumb->Template();
+            const int index = SelectedTemplatePosition(main);
             main.LastSelectedThumb->SetTemplate(nullptr);
-            package->DeleteTemplateByObject(selected);
-            QString written;
-            SavePackageChange(*package, file, false, &written);
+            const TPackageCommandResult result = DeleteTemplateFromPackage(*package, file, index);
+            if (result.Error == TPackageCommandError::WriteFailed) ShowWriteError();
+            const QString written = result.WrittenFile.isEmpty() ? file : result.WrittenFile;
             if (written != file) main.RefreshPackageList(main.SelectedPackageName());
             main.LoadPackageFile(written);
         }

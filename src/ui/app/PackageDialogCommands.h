@@ -1,10 +1,11 @@
 #pragma once
 
+#include "packages/PackageSaveForm.h"
+
 namespace orvel::ui {
 
 class TFormMain;
 class TFormPackageDesc;
-class TFormPAckageSave;
 class TFWizard;
 
 // The commands of the main window that go through the package dialog or the
@@ -16,10 +17,13 @@ void NewPackage(TFormMain& main, TFormPackageDesc& dialog);
 void EditPackageProperties(TFormMain& main, TFormPackageDesc& dialog);
 // "Save as...": a copy of the shown package under the typed name.
 void SavePackageAs(TFormMain& main, TFormPackageDesc& dialog);
+// What the save template wizard offers from the main window: its packages,
+// the shown one chosen, with its texts.
+TSaveTemplateOffer SaveTemplateOffer(TFormMain& main, const QString& templateDescription, bool canChoose);
 // "Save template to...": the selected template into a package of the user's choice.
 void SaveSelectedTemplateTo(TFormMain& main, TFormPAckageSave& wizard);
 // The designer's "Save template...": its template, in its mode.
-void SaveDesignerTemplate(TFWizard& designer, TFormPAckageSave& wizard);
+void SaveDesignerTemplate(TFormMain& main, TFWizard& designer, TFormPAckageSave& wizard);
 // "Delete template...": asks, then removes the selected template from its package file.
 void DeleteSelectedTemplate(TFormMain& main);
 

@@ -1,27 +1,18 @@
 #include "PackageSaveForm.h"
 #include "controls/WrappedLabelHeight.h"
 
-#include "PackageNames.h"
 #include "base/Translation.h"
-#include "base/UserMessages.h"
 #include "controls/Artwork.h"
 #include "controls/CodePageGuard.h"
-#include "controls/DesignerMode.h"
 #include "controls/ShownPagesPaging.h"
 #include "controls/WindowTranslator.h"
-#include "packages/PackageTypes.h"
-#include "shell/AppFolders.h"
 #include "shell/Configuration.h"
-#include "shell/PackageFolders.h"
 
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -91,8 +82,7 @@ QLabel* Picture(TToolbarPicture picture, QWidget* parent) {
 
 } // namespace
 
-TFormPAckageSave::TFormPAckageSave(TPackageSaveHost main)
-    : TTranslatedDialog(main.Window), FMain(std::move(main)) {
+TFormPAckageSave::TFormPAckageSave(QWidget* parent) : TTranslatedDialog(parent) {
     setObjectName(QStringLiteral("FormPAckageSave"));
     setWindowTitle(QStringLiteral("Save template wizard"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -168,7 +158,7 @@ TFormPAckageSave::TFormPAckageSave(TPackageSaveHost main)
     connect(BCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(BBack, &QPushButton::clicked, this, &TFormPAckageSave::BackClick);
     connect(BNext, &QPushButton::clicked, this, &TFormPAckageSave::NextClick);
-    connect(BSave, &QPushButton::clicked, this, &TFormPAckageSave::SaveClick);
+    connect(BSave, &QPushButton::clicked, this, &QDialog::accept);
     connect(CBPackages, &QComboBox::currentIndexChanged, this, &TFormPAckageSave::SetSaveEnabled);
     connect(CBPackages, &QComboBox::editTextChanged, this, &TFormPAckageSave::SetSaveEnabled);
     connect(EDContact, &QLineEdit::textChanged, this, &TFormPAckageSave::SetSaveEnabled);
@@ -179,18 +169,16 @@ void TFormPAckageSave::showEvent(QShowEvent* event) {
     ShowPage(0);
     CBPackages->clear();
 
-    CBPackages->addItems(FMain.PackageNames());
-    CBPackages->setCurrentIndex(FMain.CurrentPackageRow());
-    const TPackage* current = FMain.ActualPackage();
-    MemoPackageDesc->setPlainText(current ? current->Description() : QString());
-    EDContact->setText(current ? current->Contact() : QString());
-    EDAuthor->setText(current ? current->Author() : QString());
-    MemoTemplateDesc->setPlainText(FTemplate ? FTemplate->ButtonDesc() : QString());
+    CBPackages->addItems(Offer.Packages);
+    CBPackages->setCurrentIndex(Offer.Current);
+    MemoPackageDesc->setPlainText(Offer.Texts.Description);
+    EDContact->setText(Offer.Texts.Contact);
+    EDAuthor->setText(Offer.Texts.Author);
+    MemoTemplateDesc->setPlainText(Offer.TemplateDescription);
 
     // A template being edited goes back into the package it came from.
-    const bool canChoose = FMode != mdEditTemplate;
-    CBPackages->setEnabled(canChoose);
-    LNote->setVisible(canChoose);
+    CBPackages->setEnabled(Offer.CanChoose);
+    LNote->setVisible(Offer.CanChoose);
     SetSaveEnabled();
     MemoTemplateDesc->setFocus();
     QDialog::showEvent(event);
@@ -216,117 +204,10 @@ void TFormPAckageSave::SetSaveEnabled() {
     BSave->setEnabled(CBPackages->currentIndex() >= 0 || !CBPackages->currentText().isEmpty());
 }
 
-void TFormPAckageSave::SetBottomRowEnabled(bool enabled) {
-    for (QPushButton* b : {BCancel, BBack, BNext, BSave})
-        b->setEnabled(enabled);
-}
-
-int TFormPAckageSave::EditedTemplatePosition() const {
-    const TPackage* current = FMain.ActualPackage();
-    const TEasyButon* selected = FMain.SelectedTemplate();
-    if (!current || !selected) return -1;
-    for (int i = 0; i < current->Count(); ++i)
-        if (current->Templates(i) == selected) return i;
-    return -1;
-}
-
-void TFormPAckageSave::SaveClick() {
-    SaveTemplate();
-    accept(); // whatever came of it
-}
-
-bool TFormPAckageSave::SaveTemplate() {
-    SetBottomRowEnabled(false);
-    bool stored = false;
-    try {
-        stored = [this] {
-            if (!FTemplate) return false;
-            const QString typed = CBPackages->currentText();
-            const QString name = typed.trimmed();
-            if (!IsSafePackageName(name)) {
-                ShowUnsafePackageName(name);
-                return false;
-            }
-            QString file = PackageFileForName(name); // a typed extension stays part of the name
-            const bool exists = QFileInfo::exists(file);
-            if (exists) {
-                // The mouse-over picture's corner shows its background colour in the stored copy.
-                const TColor background = FTemplate->PictureActiveBackgroundColor();
-                FTemplate->PictureActive.setPixel(FTemplate->PictureActive.width() - 1, 0, background);
-                FTemplate->SaveData.Bug_FixColorInSymbolActive = background;
-            } else if (Messages().askYesNo(
-                           Translate(QStringLiteral("Package file not exists")),
-                           Translate(QStringLiteral("Package ")) + name +
-                               Translate(QStringLiteral(" not exists, do you wish create it?"))) !=
-                       UserMessages::Answer::Yes) {
-                return false;
-            }
-
-            auto copy = std::make_unique<TEasyButon>();
-            copy->Assign(*FTemplate);
-            const TDateTime stamp = NowAsTDateTime();
-            copy->SetTimeUpdated(stamp);
-            copy->SetButtonDesc(MemoTemplateDesc->toPlainText());
-
-            if (exists) {
-                const int position = FMode != mdEditTemplate ? -1 : EditedTemplatePosition();
-                TPackage target;
-                // A package that cannot be read whole is not written over: what
-                // could not be read would be lost. The reader has said why.
-                if (!target.LoadPackageFromFile(file)) return false;
-                if (!target.CanWriteInPlace()) {
-                    ShowPackageNotWritable(file);
-                    return false;
-                }
-                bool keepDescription = DoNotCopyPackegeDesc;
-                if (position < 0 || position >= target.Count()) {
-                    target.AddTemplate(std::move(copy));
-                    keepDescription = true;
-                } else {
-                    target.ReplaceTemplate(position, std::move(copy));
-                }
-                if (!keepDescription) {
-                    target.SetDescription(MemoPackageDesc->toPlainText());
-                    target.SetAuthor(EDAuthor->text());
-                    target.SetContact(EDContact->text());
-                }
-                // A shipped package of an installed copy changes in the user's copy.
-                if (!SavePackageChange(target, file, false, &file)) {
-                    Messages().showMessage(
-                        Translate(QStringLiteral("Can not create package file")),
-                        Translate(QStringLiteral("Package ")) + name + QStringLiteral(".bpk") +
-                            Translate(QStringLiteral(" - file name is not valid or disc error!")),
-                        UserMessages::Icon::Error);
-                    return false;
-                }
-            } else {
-                TPackage created;
-                created.SetDescription(MemoPackageDesc->toPlainText());
-                created.SetAuthor(EDAuthor->text());
-                created.SetContact(EDContact->text());
-                created.AddTemplate(std::move(copy));
-                QDir().mkpath(GetPackagesFolder());
-                if (!created.SavePackageToFile(file, false)) {
-                    Messages().showMessage(Translate(QStringLiteral("Can not create package file")),
-                                           Translate(QStringLiteral("Package ")) + typed + QStringLiteral(".bpk") +
-                                               Translate(QStringLiteral(" - file name not valid or disc error !")),
-                                           UserMessages::Icon::Error);
-                    return false;
-                }
-            }
-
-            FMain.RefreshPackageList(FileNameWithoutExt(file));
-            FMain.LoadPackageFile(file);
-            FMain.SelectTemplateByDateTime(stamp);
-            FMain.RescrollToSelected();
-            return true;
-        }();
-    } catch (...) {
-        // Ends like any failed save: nothing more to do than the closing steps.
-    }
-    FMain.SetControls();
-    SetBottomRowEnabled(true);
-    return stored;
+TSaveTemplateChoice TFormPAckageSave::Choice() const {
+    return {CBPackages->currentText(),
+            MemoTemplateDesc->toPlainText(),
+            {MemoPackageDesc->toPlainText(), EDAuthor->text(), EDContact->text()}};
 }
 
 } // namespace orvel::ui

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "base/DateTime.h"
 #include "controls/TranslatedDialog.h"
-#include "templates/LayerTypes.h"
+#include "shell/PackageFileCommands.h"
 
-#include <functional>
+#include <QStringList>
 
 class QComboBox;
 class QLabel;
@@ -13,49 +12,41 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
-namespace orvel {
-class TPackage;
-}
-
 namespace orvel::ui {
 
-// The wizard's view of the main window that opens it: the packages listed
-// there, the one shown and its selected template, and the refresh after a save.
-struct TPackageSaveHost {
-    QWidget* Window = nullptr;                 // the wizard's parent
-    std::function<QStringList()> PackageNames; // as listed
-    std::function<int()> CurrentPackageRow;
-    std::function<TPackage*()> ActualPackage;
-    std::function<const TEasyButon*()> SelectedTemplate;
-    std::function<void(const QString& packageName)> RefreshPackageList;
-    std::function<void(const QString& packageFileName)> LoadPackageFile;
-    std::function<void(TDateTime)> SelectTemplateByDateTime;
-    std::function<void()> RescrollToSelected;
-    std::function<void()> SetControls;
+// What the wizard shows when it opens.
+struct TSaveTemplateOffer {
+    QStringList Packages; // the names to choose from
+    int Current = -1;     // the one chosen at first
+    // False when the template goes back into the package it came from.
+    bool CanChoose = true;
+    QString TemplateDescription;
+    TPackageTexts Texts; // the shown package's header
 };
 
-// The save template wizard: stores a template into an existing or a new
-// package, then shows the saved template selected in the main window.
-// Page 1 holds the template's description, page 2 the target package.
+// What the user chose.
+struct TSaveTemplateChoice {
+    QString PackageName; // as typed or chosen
+    QString TemplateDescription;
+    TPackageTexts Texts;
+};
+
+// The save template wizard: the template's description on page 1, the target
+// package on page 2. It only asks; the caller stores the template
+// (SaveTemplateToPackage) and shows the result.
 class TFormPAckageSave : public TTranslatedDialog {
     Q_OBJECT
 public:
-    explicit TFormPAckageSave(TPackageSaveHost main);
+    explicit TFormPAckageSave(QWidget* parent);
 
-    // Set by the caller before showing.
-    TEasyButon* FTemplate = nullptr; // not owned; a copy is stored
-    // The designer's TModeWizard; 0 (mdEditTemplate) replaces the main window's
-    // selected template in its own package, anything else appends.
-    int FMode = 1;
-    // An existing target keeps its description, author and contact.
-    bool DoNotCopyPackegeDesc = true;
+    // Shown at the next opening; set by the caller.
+    TSaveTemplateOffer Offer;
+    // What the wizard holds now; after "Save", what the user chose.
+    TSaveTemplateChoice Choice() const;
 
     // The bottom row's buttons.
     void NextClick();
     void BackClick();
-    void SaveClick();
-    // The whole of "Save" but closing: true when the template was stored.
-    bool SaveTemplate();
 
     QTabWidget* PG;
     QWidget* Page1;
@@ -74,10 +65,6 @@ protected:
 private:
     void ShowPage(int page);
     void SetSaveEnabled();
-    void SetBottomRowEnabled(bool enabled);
-    int EditedTemplatePosition() const;
-
-    TPackageSaveHost FMain;
 };
 
 } // namespace orvel::ui
