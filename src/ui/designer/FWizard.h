@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/Bitmap.h"
-#include "controls/DesignerMode.h"
 #include "controls/Frame_thumb.h"
 #include "controls/TranslatedDialog.h"
 #include "packages/EditHistory.h"
@@ -39,6 +38,8 @@ class TFRBaseBitmap;
 class TFRColor;
 class TFRPicture;
 class TFRText;
+
+enum TModeWizard { mdEditTemplate = 0, mdNewTemplate = 1, mdMyButton = 2 };
 
 // The link page's target items, and the target each of the first four writes
 // (the fifth writes the typed frame name).
