@@ -101,7 +101,34 @@ void BM_WritePng_500x250(benchmark::State& state) {
     state.counters["bytes"] = double(png.size());
 }
 
+// One 200 x 60 button written as PNG at 1x and at 2x in turns, in one run:
+// "ratio" is the 2x export's time over the 1x export's (the 2x picture has
+// four times the pixels; the budget is three times the 1x time).
+void BM_Export2xOver1x_200x60(benchmark::State& state) {
+    auto t = Button(200, 60, false);
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("p_menubutton1"));
+    QString written;
+    QElapsedTimer clock;
+    qint64 one = 0, two = 0;
+    for (auto _ : state) {
+        clock.start();
+        if (!t->SaveFinalImage(stPasive, name, PfrPNG, 100, 7, 8, true, 0, written, {}, 1))
+            state.SkipWithError("1x export failed");
+        one += clock.nsecsElapsed();
+        clock.start();
+        if (!t->SaveFinalImage(stPasive, name + QStringLiteral("@2x"), PfrPNG, 100, 7, 8, true, 0, written,
+                               {}, 2))
+            state.SkipWithError("2x export failed");
+        two += clock.nsecsElapsed();
+    }
+    state.counters["1x_ms"] = benchmark::Counter(double(one) / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["2x_ms"] = benchmark::Counter(double(two) / 1e6, benchmark::Counter::kAvgIterations);
+    state.counters["ratio"] = one > 0 ? double(two) / double(one) : 0.0;
+}
+
 BENCHMARK(BM_WritePng_500x250)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export2xOver1x_200x60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportAnimatedGif_200x60)->Arg(0)->Arg(ooCrop | ooMerge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPng_500x250)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportGif_500x250)->Unit(benchmark::kMillisecond);

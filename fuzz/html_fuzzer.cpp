@@ -3,7 +3,7 @@
 // export writes a page or a script. The input is the template text; after
 // each NUL byte come the values of its attributes in order, then link
 // address, target and caption triples. The input's last byte picks a page or
-// a script.
+// a script, and whether the images have twice-the-size twins.
 #include "FuzzInspectorHost.h"
 #include "FuzzSupport.h"
 #include "export/HTMLFunc.h"
@@ -46,9 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString out = fuzz::ScratchFolder() + (script ? QStringLiteral("/out.js") : QStringLiteral("/out.html"));
     QFile::remove(out);
     const int count = 2 * std::max<int>(1, int(links.size()));
-    const bool written = ProcessHtmlTemplate(out, QStringLiteral("p_menu"), QStringLiteral("a_menu"),
-                                             QStringLiteral(".gif"), count, templ, &layer.Attributes, QString(),
-                                             QString(), links, QStringLiteral("menu"));
+    TMenuPageRequest request = ConfiguredMenuPageRequest();
+    request.OutFile = out;
+    request.TemplateFile = templ;
+    request.PassivePrefix = QStringLiteral("p_menu");
+    request.ActivePrefix = QStringLiteral("a_menu");
+    request.Extension = QStringLiteral(".gif");
+    request.Count = count;
+    request.Has2x = data[size - 1] & 2;
+    request.Attributes = &layer.Attributes;
+    request.Links = links;
+    request.MenuId = QStringLiteral("menu");
+    const bool written = ProcessHtmlTemplate(request);
     if (written != QFile::exists(out)) fuzz::Fail("result and output file disagree");
     return 0;
 }

@@ -7,7 +7,7 @@
   var base = script && script.src ? script.src : document.baseURI;
   var buttons = [];
 <#STARTCOPY>
-  buttons.push({ link: '<a <#XELID> href="#">', normal: '<#PASIVESHARENAME>', over: '<#ACTIVESHARENAME>', caption: '<#BUTTONCAPTION>', id: '<#MENUID>b<#UNIQUESEQ>_<#UNIQUESEQ>' });
+  buttons.push({ link: '<a <#XELID> href="#">', normal: '<#PASIVESHARENAME>', over: '<#ACTIVESHARENAME>', normal2x: '<#PASIVESHARENAME2X>', over2x: '<#ACTIVESHARENAME2X>', caption: '<#BUTTONCAPTION>', id: '<#MENUID>b<#UNIQUESEQ>_<#UNIQUESEQ>' });
 <#STOPCOPY>
   var background = '<#XEL_RGB NAME="Bar colour" DEFAULT="#FFFFFF">';
   var padding = parseFloat('<#XEL_NUM NAME="Bar padding" DEFAULT="6">') || 0;
@@ -45,14 +45,23 @@
 
     var img = document.createElement('img');
     var normal = new URL(button.normal, base).href, over = new URL(button.over, base).href;
+    // Twice-as-large pictures, when they were written: the browser picks from each set.
+    var twice = function (one, two) { return two ? one + ' 1x, ' + new URL(two, base).href + ' 2x' : ''; };
+    var normalSet = twice(normal, button.normal2x), overSet = twice(over, button.over2x);
     img.alt = button.caption;
     img.style.border = '0';
     img.style.display = 'block';
-    new Image().src = over;
+    var preload = new Image();
+    if (overSet) preload.srcset = overSet;
+    preload.src = over;
 
     // The mouse-over picture while the button is pointed at or focused from the keyboard.
     var pointed = false, focused = false;
-    function show() { img.src = pointed || focused || current ? over : normal; }
+    function show() {
+      var on = pointed || focused || current;
+      if (overSet) img.srcset = on ? overSet : normalSet;
+      img.src = on ? over : normal;
+    }
     show();
     link.addEventListener('mouseenter', function () { pointed = true; show(); });
     link.addEventListener('mouseleave', function () { pointed = false; show(); });

@@ -48,7 +48,8 @@ void MatteOption(const QString& command, const QString& value, TExportImageSetti
     bool ok = name.size() == 7 && name.startsWith(QLatin1Char('#'));
     const uint rgb = ok ? name.mid(1).toUInt(&ok, 16) : 0;
     if (!ok)
-        throw CliError(command + QStringLiteral(": --matte is #RRGGBB, none or template, not \"%1\"").arg(value));
+        throw CliError(command +
+                       QStringLiteral(": --matte is #RRGGBB, none or template, not \"%1\"").arg(value));
     image.Edges.Matte = RGB(int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb) & 0xFF);
 }
 
@@ -91,6 +92,7 @@ TOptionSpecs ExportOptionSpecs() {
         {"--alpha", "off|palette|rgba", "PNG transparency: one bit, in the palette or real alpha"},
         {"--webp-quality", "1..100", "lossy WebP at this quality (default lossless)"},
         {"--animated-webp", "", "an animated stage as an animated WebP (else its first frame)"},
+        {"--2x", "", "also write each image at twice the size, as NAME@2x, for high-density screens"},
         {"--matte", "#RRGGBB|none|template", "the colour GIF and one-bit PNG edges are blended with"},
         {"--html", "\"TEMPLATE NAME\"", "a page from that menu template"},
         {"--html-name", "NAME", "the page's name (default Sample)"},
@@ -109,6 +111,7 @@ TCliExport ExportOptionsFrom(const TArgs& args) {
     const auto value = [&args](const char* name) { return args.Value(QLatin1String(name)); };
     options.Force = given("--force");
     options.Request.Image.Edges.AnimatedWebp = given("--animated-webp");
+    options.Request.Image.Write2x = given("--2x");
     if (given("--dir")) r.Folder = value("--dir");
     if (given("--name")) r.PictureName = value("--name");
     if (given("--format")) r.Image.Format = FormatOption(command, value("--format"));

@@ -59,13 +59,14 @@ async function axeViolations(page) {
 
 // The picture a link shows: of the pictures in it that are not hidden, the
 // one painted last (a style-sheet menu stacks both pictures, a script menu
-// swaps the source of its one picture). Runs in the page.
+// swaps the source of its one picture), as the browser chose it from a
+// picture set. Runs in the page.
 function shownPicture(link) {
   const shown = Array.from(link.querySelectorAll('img')).filter((img) => {
     const style = getComputedStyle(img);
     return style.display !== 'none' && style.visibility === 'visible' && Number(style.opacity) > 0;
   });
-  return shown.length ? shown[shown.length - 1].src : '';
+  return shown.length ? (shown[shown.length - 1].currentSrc || shown[shown.length - 1].src) : '';
 }
 
 // Waits until the link (a locator) shows the picture whose address ends with `stem`.

@@ -139,6 +139,24 @@ TEST_F(ExportCommand, AnimatedGifHasTheSourceFramesDelaysAndLoop) {
     }
 }
 
+TEST_F(ExportCommand, TwiceTheSizeAnimatesTooAndShowsTheSameFrames) {
+    const Outcome run = RunCli({"export", package, "0", "--dir", out, "--2x"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(Files(), QStringList({"a_menubutton1.gif", "a_menubutton1@2x.gif", "p_menubutton1.gif",
+                                    "p_menubutton1@2x.gif"}));
+    TGifDocument one, two;
+    ASSERT_TRUE(ReadGif(ReadAll(Out("a_menubutton1.gif")), one));
+    ASSERT_TRUE(ReadGif(ReadAll(Out("a_menubutton1@2x.gif")), two));
+    EXPECT_EQ(two.Width, 120);
+    EXPECT_EQ(two.Height, 40);
+    ASSERT_EQ(two.Frames.size(), one.Frames.size());
+    EXPECT_EQ(two.Frames[2].Delay, 25);
+    // The base image at twice the size shows the same middle.
+    const QImage first(Out("p_menubutton1.gif")), second(Out("p_menubutton1@2x.gif"));
+    EXPECT_EQ(second.size(), QSize(120, 40));
+    EXPECT_EQ(second.pixelColor(60, 20), first.pixelColor(30, 10));
+}
+
 // What a browser would show, read by ImageMagick: frame count, delays, and
 // every frame whole with its own symbol colour and a see-through border.
 TEST_F(ExportCommand, AnimatedGifPlaysInAnotherDecoder) {

@@ -216,6 +216,9 @@ TEST_F(ExportWizard, EdgeSettingsAndTheTemplatesMatte) {
     EXPECT_FALSE(wizard->Request().Image.Edges.WebpLossless);
     EXPECT_EQ(wizard->Request().Image.Edges.WebpQuality, 75);
     EXPECT_EQ(wizard->Request().Image.Format, pfrWEBP);
+    EXPECT_FALSE(wizard->Request().Image.Write2x);
+    wizard->CHBWrite2x->click();
+    EXPECT_TRUE(wizard->Request().Image.Write2x);
 
     wizard->RGFormat->button(pfrGIF)->click();
     ASSERT_TRUE(wizard->PNMatte->isVisible());

@@ -276,6 +276,13 @@ Bitmap DrawMaterial(const TLook& look, int w, int h, int pad, TColor background)
     if (IsTab(look.Shape) && look.Stripe.isValid())
         p.fillRect(QRectF(0, h - kTabStripe, w, kTabStripe), look.Stripe);
     p.end();
+    // An outline that only grazes a pixel (the corner pixel of a small radius
+    // drawn right to the edge) would leave it a shade off the background, and
+    // a corner with no pixel of exactly that colour gives the export nothing to
+    // make see-through: it stays a light speck on a dark page. Such slivers
+    // become background, so the anti-aliased rim always meets the see-through
+    // colour.
+    CutFaintPixels(image, 24);
     return Flatten(image, background);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Translation.h"
 #include "templates/LayerTypes.h"
+#include "templates/RenderScale.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,38 +41,61 @@ private:
     bool FAll = false;
 };
 
+// The image scales an export writes: 1, and 2 when asked.
+std::vector<int> ExportScales(const TExportRequest& request) {
+    return request.Image.Write2x ? std::vector<int>{1, 2} : std::vector<int>{1};
+}
+
+// Writes the stage's image at each scale; true when the 1x image was written
+// (a 2x image that fails is listed as failed all the same).
 bool WriteImage(TEasyButon& button, TStage stage, const TExportRequest& request, int k,
                 TExportOutcome& outcome) {
-    const QString stem = ImageStem(request, stage, k);
-    QString written;
-    bool ok = false;
-    try {
-        const TExportImageSettings& s = request.Image;
-        const TEdgeSettings edges = EffectiveEdges(s, request.What == wcImagesOnly ? nullptr : request.Layer);
-        ok = button.SaveFinalImage(stage, stem, s.Format, s.Quality, s.CompressLevel, s.GifColorsBit,
-                                   button.Transparent(), s.OptimizeOptions, written, edges);
-    } catch (...) {
-        ok = false;
+    bool first = false;
+    for (const int scale : ExportScales(request)) {
+        const QString stem = ImageStem(request, stage, k) + ScaledImageSuffix(scale);
+        QString written;
+        bool ok = false;
+        try {
+            const TExportImageSettings& s = request.Image;
+            const TEdgeSettings edges =
+                EffectiveEdges(s, request.What == wcImagesOnly ? nullptr : request.Layer);
+            ok = button.SaveFinalImage(stage, stem, s.Format, s.Quality, s.CompressLevel, s.GifColorsBit,
+                                       button.Transparent(), s.OptimizeOptions, written, edges, scale);
+        } catch (...) {
+            ok = false;
+        }
+        if (ok)
+            outcome.Written << written;
+        else
+            outcome.Failed << stem + GetPictureFileExt(request.Image.Format);
+        if (scale == 1) first = ok;
     }
-    if (ok)
-        outcome.Written << written;
-    else
-        outcome.Failed << stem + GetPictureFileExt(request.Image.Format);
-    return ok;
+    return first;
 }
 
 void WriteOutput(const TExportRequest& request, int count, const TURLAtributes& links,
                  TExportOutcome& outcome) {
     const QString file = OutputFile(request);
     const bool script = request.What == wcJavascript;
-    const QString prefixTail = request.PictureName;
-    const bool ok =
-        request.Layer &&
-        ProcessHtmlTemplate(file, QStringLiteral("p_") + prefixTail, QStringLiteral("a_") + prefixTail,
-                            GetPictureFileExt(request.Image.Format), count, request.TemplateFile,
-                            &request.Layer->Attributes, script ? QString() : request.Layer->IncludeDir,
-                            script ? QString() : request.Layer->TargetSubdir, links,
-                            script ? request.ScriptName : QStringLiteral("m01_"));
+    bool ok = false;
+    if (request.Layer) {
+        TMenuPageRequest page = ConfiguredMenuPageRequest();
+        page.OutFile = file;
+        page.TemplateFile = request.TemplateFile;
+        page.PassivePrefix = QStringLiteral("p_") + request.PictureName;
+        page.ActivePrefix = QStringLiteral("a_") + request.PictureName;
+        page.Extension = GetPictureFileExt(request.Image.Format);
+        page.Count = count;
+        page.Has2x = request.Image.Write2x;
+        page.Attributes = &request.Layer->Attributes;
+        if (!script) {
+            page.IncludeDir = request.Layer->IncludeDir;
+            page.TargetSubdir = request.Layer->TargetSubdir;
+        }
+        page.Links = links;
+        page.MenuId = script ? request.ScriptName : QStringLiteral("m01_");
+        ok = ProcessHtmlTemplate(page);
+    }
     (ok ? outcome.Written : outcome.Failed) << file;
 }
 
@@ -121,7 +145,9 @@ QStringList PlannedExportFiles(const TExportRequest& request, int buttonCount) {
     QStringList files;
     const QString ext = GetPictureFileExt(request.Image.Format);
     for (int k = 1; k <= buttonCount; ++k)
-        files << ImageStem(request, stPasive, k) + ext << ImageStem(request, stActive, k) + ext;
+        for (TStage stage : {stPasive, stActive})
+            for (const int scale : ExportScales(request))
+                files << ImageStem(request, stage, k) + ScaledImageSuffix(scale) + ext;
     if (request.What != wcImagesOnly) files << OutputFile(request);
     return files;
 }

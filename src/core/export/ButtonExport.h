@@ -32,6 +32,9 @@ struct TExportImageSettings {
     // A page or script export blends the edges with the template's own matte
     // attribute (THtmlLayer::MatteAttribute) as the user set it.
     bool MatteFromTemplate = true;
+    // Each image is written a second time at twice the size, named with "@2x"
+    // before the extension (p_menubutton1@2x.png), for high-density screens.
+    bool Write2x = false;
 };
 
 // The edge settings an export with `layer` (none: images only) writes with.
@@ -78,7 +81,8 @@ bool IsPlainFileName(const QString& name);
 QString ExportNameProblem(const TExportRequest& request);
 
 // Full paths of the files an export of `buttonCount` buttons writes, images
-// of button 1 first, the page or script last.
+// of button 1 first (each 1x image followed by its 2x image when asked), the
+// page or script last.
 QStringList PlannedExportFiles(const TExportRequest& request, int buttonCount);
 
 // The link table of a menu: each button's address, target and base caption.

@@ -27,6 +27,8 @@ const QString kUniqueSeq = QStringLiteral("<#UNIQUESEQ>");
 const QString kShareSeq = QStringLiteral("<#SHARESEQ>");
 const QString kPasiveShareName = QStringLiteral("<#PASIVESHARENAME>");
 const QString kActiveShareName = QStringLiteral("<#ACTIVESHARENAME>");
+const QString kPasiveShareName2x = QStringLiteral("<#PASIVESHARENAME2X>");
+const QString kActiveShareName2x = QStringLiteral("<#ACTIVESHARENAME2X>");
 const QString kButtonCaption = QStringLiteral("<#BUTTONCAPTION>");
 const QString kLinkMarker = QStringLiteral("<#XELID>");
 const QString kCurrentPage = QStringLiteral("<#CURRENTPAGE>");
@@ -37,8 +39,9 @@ const QString kCrLf = QStringLiteral("\r\n");
 // Tags that mean something only inside a copy block; a line outside one that
 // holds any of them is left out.
 bool HoldsCopyTag(const QString& line) {
-    for (const QString* tag : {&kStartCopy, &kStopCopy, &kUniqueSeq, &kShareSeq, &kActiveShareName,
-                               &kPasiveShareName, &kButtonCaption, &kCurrentPage})
+    for (const QString* tag :
+         {&kStartCopy, &kStopCopy, &kUniqueSeq, &kShareSeq, &kActiveShareName, &kPasiveShareName,
+          &kActiveShareName2x, &kPasiveShareName2x, &kButtonCaption, &kCurrentPage})
         if (line.contains(*tag)) return true;
     return false;
 }
@@ -59,18 +62,29 @@ struct TPageTags {
     bool creditShown = false;
 };
 
-TPageTags PageTags(const QString& outFile) {
-    const bool cz = ReadRegion() == QLatin1String("CZ");
-    QString address = AppSettings().ProductAddress;
-    if (address.isEmpty()) address = ReadProductAddress();
+TPageTags PageTags(const TMenuPageRequest& request) {
+    const bool cz = request.CzechRegion;
     // Translators may put a note under the menu here; without one it stays a line break.
     const QString lineBreak = QStringLiteral("<br>");
     return {Translate(lineBreak),
-            address,
-            QFileInfo(outFile).fileName(),
+            request.ProductAddress,
+            QFileInfo(request.OutFile).fileName(),
             cz ? QString() : QStringLiteral(" "),
             cz ? QStringLiteral("Vytvořeno s pomocí ") : QStringLiteral("Created with using "),
-            IsPublicWebAddress(address)};
+            IsPublicWebAddress(request.ProductAddress)};
+}
+
+// Without twice-as-large images, an attribute that would name one (a srcset)
+// goes altogether, and the name tags elsewhere (a script's string) become empty.
+QString DropTwiceSizeNames(QString copy) {
+    static const QRegularExpression attribute(
+        QStringLiteral(
+            "\\s+[A-Za-z_:][-\\w:.]*\\s*=\\s*(\"[^\"]*|'[^']*)<#(PASIVE|ACTIVE)SHARENAME2X>[^\"']*[\"']"),
+        QRegularExpression::CaseInsensitiveOption);
+    copy.remove(attribute);
+    copy.remove(kPasiveShareName2x, Qt::CaseInsensitive);
+    copy.remove(kActiveShareName2x, Qt::CaseInsensitive);
+    return copy;
 }
 
 QString FillPageTags(QString line, const TPageTags& tags) {
@@ -437,21 +451,33 @@ bool IsSafeRelativeFolder(const QString& folder) {
     return true;
 }
 
-bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, const QString& ActivePrefix,
-                         const QString& Extension, int Count, const QString& TemplateFile,
-                         const TInspectorItemList* Attributes, const QString& IncludeDir,
-                         const QString& TargetSubdir, const TURLAtributes& Links, QString MenuId) {
+TMenuPageRequest ConfiguredMenuPageRequest() {
+    TMenuPageRequest request;
+    request.CzechRegion = ReadRegion() == QLatin1String("CZ");
+    request.ProductAddress = AppSettings().ProductAddress;
+    if (request.ProductAddress.isEmpty()) request.ProductAddress = ReadProductAddress();
+    return request;
+}
+
+bool ProcessHtmlTemplate(const TMenuPageRequest& request) {
+    const QString& OutFile = request.OutFile;
+    const QString& PassivePrefix = request.PassivePrefix;
+    const QString& ActivePrefix = request.ActivePrefix;
+    const QString& Extension = request.Extension;
+    const int Count = request.Count;
+    const TURLAtributes& Links = request.Links;
     try {
+        QString MenuId = request.MenuId;
         if (!MenuId.endsWith(QLatin1Char('_'))) MenuId += QLatin1Char('_');
         const bool script = OutFile.endsWith(QLatin1String(".js"), Qt::CaseInsensitive);
 
         QStringList lines;
-        if (!ReadTemplateLines(TemplateFile, lines)) return false;
+        if (!ReadTemplateLines(request.TemplateFile, lines)) return false;
 
         // Attribute values first, copy blocks included, so every copy gets the same values.
-        if (Attributes) FillAttributes(lines, *Attributes, script);
+        if (request.Attributes) FillAttributes(lines, *request.Attributes, script);
 
-        const TPageTags tags = PageTags(OutFile);
+        const TPageTags tags = PageTags(request);
         const bool utf8 = !script && DeclaresUtf8(lines.join(QLatin1Char('\n')));
         QStringList output;
         for (qsizetype j = 0; j < lines.size();) {
@@ -485,6 +511,15 @@ bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, c
             for (int i = 1; i <= Count; ++i) {
                 const TUrlAtribute* link = size_t(i - 1) < Links.size() ? &Links[size_t(i - 1)] : nullptr;
                 QString copy = SetLinkAttributes(block, link);
+                if (request.Has2x) {
+                    const QString twice = QStringLiteral("@2x") + Extension;
+                    copy.replace(kPasiveShareName2x, PassivePrefix + QString::number(passive) + twice,
+                                 Qt::CaseInsensitive);
+                    copy.replace(kActiveShareName2x, ActivePrefix + QString::number(active) + twice,
+                                 Qt::CaseInsensitive);
+                } else {
+                    copy = DropTwiceSizeNames(copy);
+                }
                 copy.replace(kCurrentPage, LinksToPage(link, tags.fileName)
                                                ? QStringLiteral("aria-current=\"page\"")
                                                : QString());
@@ -507,7 +542,7 @@ bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, c
         text.replace(kMenuId, MenuId, Qt::CaseInsensitive);
         if (!WriteOutput(OutFile, EncodeOutputText(text, script, utf8))) return false;
 
-        CopySupportFiles(OutFile, IncludeDir, TargetSubdir);
+        CopySupportFiles(OutFile, request.IncludeDir, request.TargetSubdir);
         return true;
     } catch (...) {
         return false;

@@ -22,19 +22,41 @@ struct TUrlAtribute {
 };
 using TURLAtributes = std::vector<TUrlAtribute>;
 
-// Writes OutFile from TemplateFile. Prefixes are the image name stems before
-// the copy number ("p_" / "a_" + picture name), Extension has its dot, Count
-// is the copy limit (twice the number of buttons). Attributes may be null.
-// IncludeDir (a full path, or empty) is copied into OutFile's folder joined
-// with TargetSubdir. Returns true when OutFile was written; errors are never
-// shown, and a file that cannot be written keeps its old content.
+// What a menu page or script is made from.
+struct TMenuPageRequest {
+    QString OutFile;      // a name ending in ".js" is written as a script, any other as a page
+    QString TemplateFile; // full path
+    // The image name stems before the copy number ("p_" / "a_" + picture name).
+    QString PassivePrefix, ActivePrefix;
+    QString Extension; // with its dot
+    int Count = 0;     // the copy limit: twice the number of buttons
+    // Each image has a twice-as-large one beside it, its stem + "@2x" + Extension.
+    bool Has2x = false;
+    const TInspectorItemList* Attributes = nullptr; // may be null
+    // Copied into OutFile's folder joined with TargetSubdir (a full path, or empty).
+    QString IncludeDir, TargetSubdir;
+    TURLAtributes Links;
+    QString MenuId; // "<#MENUID>"; an "_" is added when it lacks one
+    // The credit line ("<#TAG_PRUDUCT_ADDRESS>"), written only for a public
+    // address, and the Czech texts of the page tags.
+    QString ProductAddress;
+    bool CzechRegion = false;
+};
+
+// A request with the credit settings of the configuration (the product
+// address of the settings or of the region, and the region).
+TMenuPageRequest ConfiguredMenuPageRequest();
+
+// Writes request.OutFile from request.TemplateFile. Returns true when the file
+// was written; errors are never shown, and a file that cannot be written keeps
+// its old content.
 // Inside a copy block "<#CURRENTPAGE>" becomes aria-current="page" for the
 // button whose link names OutFile itself (see LinksToPage in the source) and
-// vanishes for the others.
-bool ProcessHtmlTemplate(const QString& OutFile, const QString& PassivePrefix, const QString& ActivePrefix,
-                         const QString& Extension, int Count, const QString& TemplateFile,
-                         const TInspectorItemList* Attributes, const QString& IncludeDir,
-                         const QString& TargetSubdir, const TURLAtributes& Links, QString MenuId);
+// vanishes for the others. "<#PASIVESHARENAME2X>" and "<#ACTIVESHARENAME2X>"
+// are the names of the twice-as-large images; without them (Has2x false) an
+// attribute whose value holds either tag is left out of the tag altogether,
+// and elsewhere the tags become empty.
+bool ProcessHtmlTemplate(const TMenuPageRequest& request);
 
 // The line with the tag around the first occurrence of `name` (exact case)
 // replaced by `value`; unchanged when the name or the tag around it is missing.

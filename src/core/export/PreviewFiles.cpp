@@ -54,11 +54,19 @@ bool WriteTemplatePreview(const std::vector<TPreviewButton>& buttons, const THtm
              ok;
         list.push_back(&button);
     }
-    return ProcessHtmlTemplate(PreviewPageFile(), QStringLiteral("p_Sample"), QStringLiteral("a_Sample"),
-                               GetPictureFileExt(images.Format), 2 * int(buttons.size()), templateFile,
-                               &layer.Attributes, layer.IncludeDir, layer.TargetSubdir, LinksOf(list),
-                               QStringLiteral("m01_")) &&
-           ok;
+    TMenuPageRequest page = ConfiguredMenuPageRequest();
+    page.OutFile = PreviewPageFile();
+    page.TemplateFile = templateFile;
+    page.PassivePrefix = QStringLiteral("p_Sample");
+    page.ActivePrefix = QStringLiteral("a_Sample");
+    page.Extension = GetPictureFileExt(images.Format);
+    page.Count = 2 * int(buttons.size());
+    page.Attributes = &layer.Attributes;
+    page.IncludeDir = layer.IncludeDir;
+    page.TargetSubdir = layer.TargetSubdir;
+    page.Links = LinksOf(list);
+    page.MenuId = QStringLiteral("m01_");
+    return ProcessHtmlTemplate(page) && ok;
 }
 
 } // namespace orvel

@@ -4,6 +4,7 @@
 #include "ButtonRenderer.h"
 #include "GraphEffects.h"
 #include "LayerTypes.h"
+#include "RenderScale.h"
 #include "Resample.h"
 
 #include <algorithm>
@@ -226,11 +227,18 @@ Bitmap PictureSource(const TEasyButon& t, const TStageView& s, int FrameNum, boo
     return source;
 }
 
+// The material brought to S times its size for the cut-line resize at S: the
+// see-through colour stays exact, so the cut lines repeat the same rows.
+Bitmap ScaledMaterial(const Bitmap& material, int S, TColor background) {
+    return ResampleKeepingColor(material, S * material.width(), S * material.height(), background);
+}
+
 } // namespace
 
 TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage Stage, int FrameNum,
-                                         bool Animated, bool ExplicitLockColor) const {
+                                         bool Animated, bool ExplicitLockColor, int Scale) const {
     const TStageView s = PickStage(*this, Stage);
+    const int S = ClampRenderScale(Scale);
     const TButtonTransparency attributes{s.background, SaveData.FTransparent != 0};
     const bool lock = SaveData.FTransparent != 0 || ExplicitLockColor;
     if (lock) SetLockColor(s.background);
@@ -248,50 +256,77 @@ TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage
     } finish{TargetBmp, surface};
 
     if (s.material.isEmpty()) return attributes;
+    // W and H stay the 1x size: the layout below is worked out at 1x and
+    // multiplied by S where it meets the surface.
     const int W = std::max(0, int(SaveData.FWidth)), H = std::max(0, int(SaveData.FHeight));
-    const TRect button{X, Y, X + W, Y + H};
+    if (S > 1 && !IsAcceptableImageSize(int64_t(S) * W, int64_t(S) * H)) return attributes;
+    const TRect button = ScaleRect({X, Y, X + W, Y + H}, S);
+    const int SW = S * W, SH = S * H;
     const bool stretch = SaveData.FResizeStyle != rsCopy;
-    if (stretch && X == 0 && Y == 0 && TargetBmp.width() == W && TargetBmp.height() == H && W > 0 && H > 0) {
+    if (stretch && X == 0 && Y == 0 && TargetBmp.width() == SW && TargetBmp.height() == SH && W > 0 &&
+        H > 0) {
         // The usual case: the stretched material covers the whole target, so
         // neither the target's old pixels nor the background fill would show.
-        surface = ResampleKeepingColor(s.material, W, H, s.background);
+        surface = ResampleKeepingColor(s.material, SW, SH, s.background);
     } else {
         surface = TargetBmp;
         FillRect(surface, button, s.background);
         if (W == 0 || H == 0 || surface.isEmpty()) return attributes;
         if (stretch)
-            Blit(surface, ResampleKeepingColor(s.material, W, H, s.background), X, Y);
-        else
+            Blit(surface, ResampleKeepingColor(s.material, SW, SH, s.background), button.Left, button.Top);
+        else if (S == 1)
             CopyResize(surface, s.material, X, Y, W, H, SaveData.FRightCopyPixels, SaveData.FTopCopyPixels);
+        else
+            CopyResize(surface, ScaledMaterial(s.material, S, s.background), button.Left, button.Top, SW, SH,
+                       S * SaveData.FRightCopyPixels, S * SaveData.FTopCopyPixels);
     }
 
     // Brightness and contrast, then greying and tinting as the style asks.
     RecolorRect(surface, button, s.brightness, s.contrast, s.recolor == csRcolor,
                 s.recolor == csRcolor || s.recolor == csTonize, s.color);
-    if (s.blur) FilterRect(fkStrongBlur, surface, button);
+    if (s.blur) FilterRectAtScale(fkStrongBlur, surface, button, S);
 
     const int PW = s.pictureWidth, PH = s.pictureHeight;
     // A picture size no bitmap can take is not drawn (stored sizes are outside input).
     if (!s.picture.isEmpty() && PW > 0 && PH > 0 && IsAcceptableImageSize(PW, PH)) {
         const int px = AlignedLeft(s.pictureAlign, W, PW, s.pictureMargin.X);
         const int py = AlignedTop(s.pictureTopAlign, H, PH, s.pictureMargin.Y);
-        const Bitmap scaled =
-            ResampleKeepingColor(PictureSource(*this, s, FrameNum, Animated), PW, PH, s.pictureBackground);
-        Blit(surface, scaled, px, py, s.pictureTransparent ? s.pictureBackground : -1);
-        if (s.pictureBlur) FilterRect(fkSoftBlur, surface, {px - 1, py - 1, px + PW + 1, py + PH + 1});
+        // At S the picture is brought from its source straight to S times
+        // its size, not from the 1x picture.
+        const Bitmap scaled = ResampleKeepingColor(PictureSource(*this, s, FrameNum, Animated), S * PW,
+                                                   S * PH, s.pictureBackground);
+        Blit(surface, scaled, S * px, S * py, s.pictureTransparent ? s.pictureBackground : -1);
+        if (s.pictureBlur)
+            FilterRectAtScale(fkSoftBlur, surface, ScaleRect({px - 1, py - 1, px + PW + 1, py + PH + 1}, S),
+                              S);
     }
 
     const QStringList lines = SplitCaptionLines(s.caption);
     if (!lines.isEmpty()) {
         const int n = int(lines.size());
         const int LH = CaptionTextHeight(s.font, QStringLiteral("H"), s.captionSettings);
+        TCaptionSettings scaledSettings = s.captionSettings;
+        scaledSettings.Scale = S;
         for (int i = 0; i < n; ++i) {
             const int TW = CaptionTextWidth(s.font, lines[i], s.captionSettings);
             const int TH = CaptionTextHeight(s.font, lines[i], s.captionSettings);
-            const int x = AlignedLeft(s.textAlign, W, TW, s.textMargin.X);
-            const int y0 = AlignedTop(s.textTopAlign, H, TH * n, s.textMargin.Y);
+            int x = AlignedLeft(s.textAlign, W, TW, s.textMargin.X);
+            int y = AlignedTop(s.textTopAlign, H, TH * n, s.textMargin.Y) + i * LH;
+            if (S > 1) {
+                // The lines keep their 1x places; each is aligned there at its own width at S.
+                const int STW = CaptionTextWidth(s.font, lines[i], scaledSettings);
+                const int STH = CaptionTextHeight(s.font, lines[i], scaledSettings);
+                x = ScaledStart(x, TW, STW, S,
+                                s.textAlign == taCenter         ? 1
+                                : s.textAlign == taRightJustify ? 2
+                                                                : 0);
+                y = ScaledStart(y, TH, STH, S,
+                                s.textTopAlign == alCenter   ? 1
+                                : s.textTopAlign == alBottom ? 2
+                                                             : 0);
+            }
             if (lock) SetLockColor(s.background);
-            DrawCaptionText(lines[i], surface, s.font, x, y0 + i * LH, s.effect, s.captionSettings);
+            DrawCaptionText(lines[i], surface, s.font, x, y, s.effect, scaledSettings);
         }
     }
     return attributes;

@@ -1,5 +1,6 @@
 // Caption fonts, measuring and the twelve caption effects.
 #include "GraphEffects.h"
+#include "RenderScale.h"
 #include "base/Fonts.h"
 
 #include <QFontMetrics>
@@ -79,12 +80,16 @@ QFont MeasureFont(const TButtonFont& font, const TCaptionSettings& settings) {
         QFont measured;
     } last;
     const bool same = last.valid && last.font.Name == font.Name && last.font.Size == font.Size &&
-                      last.font.Style == font.Style && last.settings.SizeControl == settings.SizeControl &&
+                      last.font.Style == font.Style && last.settings.Scale == settings.Scale &&
+                      last.settings.SizeControl == settings.SizeControl &&
                       (!settings.SizeControl || (last.settings.FontHeight == settings.FontHeight &&
                                                  last.settings.FontWidth == settings.FontWidth));
     if (!same) {
-        const QFont q = StageFont(font);
-        last.measured = settings.SizeControl ? SizedFont(q, settings.FontHeight, settings.FontWidth) : q;
+        QFont q = StageFont(font);
+        const int k = settings.Scale;
+        if (k > 1) q.setPixelSize(q.pixelSize() * k);
+        last.measured =
+            settings.SizeControl ? SizedFont(q, settings.FontHeight * k, settings.FontWidth * k) : q;
         last.font = font;
         last.settings = settings;
         last.valid = true;
@@ -247,8 +252,8 @@ QImage TextMask(const QRect& area, const QRect& ink, const QFont& font, const QS
 }
 
 void ShadowEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y,
-                  const QRect& ink, int kind) {
-    const int d = CaptionShadowDistance();
+                  const QRect& ink, int kind, int scale) {
+    const int d = CaptionShadowDistance() * scale;
     // The mask covers only the area the shadow may darken: the ink pushed by
     // d + 1 up to 2d. For a line within its cell that is (X + d, Y + d) to
     // (X + TW + 2d, Y + TH + 2d) inclusive.
@@ -266,9 +271,10 @@ void ShadowEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor
             }
         }
     }
-    FilterRect(fkSoftBlur, bitmap,
-               {X + area.left() - 1, Y + area.top() - 1, X + area.left() + area.width() + 1,
-                Y + area.top() + area.height() + 1});
+    FilterRectAtScale(fkSoftBlur, bitmap,
+                      {X + area.left() - scale, Y + area.top() - scale,
+                       X + area.left() + area.width() + scale, Y + area.top() + area.height() + scale},
+                      scale);
     DrawText(bitmap, font, color, X, Y, text);
 }
 
@@ -279,15 +285,18 @@ TRect AroundInk(const QRect& ink, int X, int Y, int grow) {
 }
 
 void BorderEffect(const QString& text, Bitmap& bitmap, const QFont& font, TColor color, int X, int Y,
-                  const QRect& ink, int kind) {
-    const TRect e = AroundInk(ink, X, Y, 1);
+                  const QRect& ink, int kind, int scale) {
+    const TRect e = AroundInk(ink, X, Y, scale);
     const TColor border = AverageColor(bitmap, e, kind);
-    DrawText(bitmap, font, border, X - 1, Y, text);
-    DrawText(bitmap, font, border, X - 1, Y - 1, text);
-    DrawText(bitmap, font, border, X + 1, Y, text);
-    DrawText(bitmap, font, border, X + 1, Y - 1, text);
-    FilterRect(fkStrongBlur, bitmap, e);
-    FilterRect(fkStrongBlur, bitmap, e);
+    // At a larger scale every step up to the offset is drawn, so the border has no gaps.
+    for (int k = 1; k <= scale; ++k) {
+        DrawText(bitmap, font, border, X - k, Y, text);
+        DrawText(bitmap, font, border, X - k, Y - k, text);
+        DrawText(bitmap, font, border, X + k, Y, text);
+        DrawText(bitmap, font, border, X + k, Y - k, text);
+    }
+    FilterRectAtScale(fkStrongBlur, bitmap, e, scale);
+    FilterRectAtScale(fkStrongBlur, bitmap, e, scale);
     DrawText(bitmap, font, color, X, Y, text);
 }
 
@@ -334,7 +343,7 @@ int CaptionTextWidth(const TButtonFont& font, const QString& text, const TCaptio
 
 int CaptionTextHeight(const TButtonFont& font, const QString&, const TCaptionSettings& settings) {
     // The cell height: every line of one font is as high, whatever its letters.
-    if (settings.SizeControl && settings.FontHeight > 0) return settings.FontHeight;
+    if (settings.SizeControl && settings.FontHeight > 0) return settings.FontHeight * settings.Scale;
     return CellHeight(MeasureFont(font, settings));
 }
 
@@ -357,27 +366,28 @@ void DrawCaptionText(const QString& text, Bitmap& bitmap, const TButtonFont& fon
     const QFont q = settings.NoSmoothing ? WithoutSmoothing(measure) : measure;
     const TColor color = ColorToRGB(font.Color);
     const int TW = LineWidth(measure, text);
-    const int TH =
-        settings.SizeControl && settings.FontHeight > 0 ? settings.FontHeight : CellHeight(measure);
+    const int TH = settings.SizeControl && settings.FontHeight > 0 ? settings.FontHeight * settings.Scale
+                                                                   : CellHeight(measure);
+    const int k = settings.Scale;
     switch (effect) {
     case feNormal:
         DrawText(bitmap, q, color, X, Y, text);
         break;
     case feBlur:
         DrawText(bitmap, q, color, X, Y, text);
-        FilterRect(fkSoftBlur, bitmap, AroundInk(InkRect(q, text, TW, TH), X, Y, 1));
+        FilterRectAtScale(fkSoftBlur, bitmap, AroundInk(InkRect(q, text, TW, TH), X, Y, k), k);
         break;
     case feLightShadow:
-        ShadowEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 0);
+        ShadowEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 0, k);
         break;
     case feDarkShadow:
-        ShadowEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 1);
+        ShadowEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 1, k);
         break;
     case feLightBorder:
-        BorderEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 1);
+        BorderEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 1, k);
         break;
     case feDarkBorder:
-        BorderEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 2);
+        BorderEffect(text, bitmap, q, color, X, Y, InkRect(q, text, TW, TH), 2, k);
         break;
     default:
         GradientEffect(text, bitmap, q, color, X, Y, TW, TH, InkRect(q, text, TW, TH), effect);

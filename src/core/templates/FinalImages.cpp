@@ -6,6 +6,7 @@
 #include "GifWriter.h"
 #include "LayerTypes.h"
 #include "PictureFiles.h"
+#include "RenderScale.h"
 #include "WebpFile.h"
 #include "base/SafeFile.h"
 
@@ -63,12 +64,14 @@ const QByteArray& StageFrames(const TEasyButon& t, TStage stage) {
 }
 
 // Renders the stage once per composed frame of its animated symbol picture,
-// each frame with the delay of the source image it shows. Empty on failure.
-std::vector<TGifAnimationFrame> RenderAnimationFrames(TEasyButon& t, TStage stage) {
+// each frame with the delay of the source image it shows, at `scale` times
+// the size. Empty on failure.
+std::vector<TGifAnimationFrame> RenderAnimationFrames(TEasyButon& t, TStage stage, int scale) {
     std::vector<TGifAnimationFrame> frames;
     const QByteArray& stream = StageFrames(t, stage);
     if (stream.size() < kMinAnimationBytes) return frames;
-    const int W = t.Width(), H = t.Height();
+    scale = ClampRenderScale(scale);
+    const int64_t W = int64_t(scale) * t.Width(), H = int64_t(scale) * t.Height();
     if (W <= 0 || H <= 0 || !IsAcceptableImageSize(W, H)) return frames;
     const bool transparent = t.Transparent();
 
@@ -85,7 +88,7 @@ std::vector<TGifAnimationFrame> RenderAnimationFrames(TEasyButon& t, TStage stag
     frames.resize(size_t(extractor.Count()));
     for (int k = 0; k < extractor.Count(); ++k) {
         TGifAnimationFrame& frame = frames[size_t(k)];
-        frame.Picture = Bitmap(W, H);
+        frame.Picture = Bitmap(int(W), int(H));
         {
             // Only the frame's see-through pixels are left out, never a
             // colour: an opaque pixel that happens to equal the background
@@ -93,7 +96,7 @@ std::vector<TGifAnimationFrame> RenderAnimationFrames(TEasyButon& t, TStage stag
             // button's background whether or not it ends up transparent.
             ScopedFrame current(t, extractor.Frames(k), extractor.SeeThrough(k));
             ScopedTransparent opaque(t.SaveData, false);
-            t.DrawMeAt(0, 0, frame.Picture, stage, k, true, transparent);
+            t.DrawMeAt(0, 0, frame.Picture, stage, k, true, transparent, scale);
         }
         // Delays follow the source image the composed frame shows.
         const TGifFrame& shown = source.Frames[size_t(extractor.SourceFrame(k))];
@@ -114,8 +117,9 @@ bool TEasyButon::SaveFinalImage(TStage Stage, const QString& FileName, int Pictu
 
 bool TEasyButon::SaveFinalImage(TStage Stage, const QString& FileName, int PictureFormat, int Quality,
                                 int CompressLevel, int GifColorsBit, bool Transparent, int OptimizeOptions,
-                                QString& CustomFileName, const TEdgeSettings& Edges) {
+                                QString& CustomFileName, const TEdgeSettings& Edges, int Scale) {
     if (PictureFormat < pfrGIF || PictureFormat > pfrWEBP) return false;
+    Scale = ClampRenderScale(Scale);
     try {
         // Both the renderer and the writers read the transparency from the
         // template; this export's choice stands in for it meanwhile.
@@ -123,13 +127,15 @@ bool TEasyButon::SaveFinalImage(TStage Stage, const QString& FileName, int Pictu
         const bool animated = Stage == stActive ? AnimatePictureActive() : AnimatePicturePasive();
         if (PictureFormat == pfrGIF && animated)
             return SaveAnimatedGIF(Stage, FileName, nullptr, GifColorsBit, OptimizeOptions, CustomFileName,
-                                   Edges.Matte);
+                                   Edges.Matte, Scale);
         if (PictureFormat == pfrWEBP && animated && Edges.AnimatedWebp)
-            return SaveAnimatedWebP(Stage, FileName, Edges, CustomFileName);
+            return SaveAnimatedWebP(Stage, FileName, Edges, CustomFileName, Scale);
 
         // Other formats of an animated stage show the still first frame.
-        Bitmap buffer(Width(), Height());
-        DrawMeAt(0, 0, buffer, Stage, 0, false, false);
+        if (Scale > 1 && !IsAcceptableImageSize(int64_t(Scale) * Width(), int64_t(Scale) * Height()))
+            return false;
+        Bitmap buffer(Scale * Width(), Scale * Height());
+        DrawMeAt(0, 0, buffer, Stage, 0, false, false, Scale);
         const TColor background = Stage == stActive ? BackgroundActiveColor() : BackgroundPasiveColor();
         return SaveBitmapAs(buffer, FileName, TPictureFormat(PictureFormat), CustomFileName, background,
                             Transparent, GifColorsBit, CompressLevel, Quality, Edges);
@@ -139,10 +145,10 @@ bool TEasyButon::SaveFinalImage(TStage Stage, const QString& FileName, int Pictu
 }
 
 bool TEasyButon::SaveAnimatedGIF(TStage Stage, const QString& TargetFileName, QByteArray* TargetGif,
-                                 int GifColorsBit, int OptimizeOptions, QString& CustomFileName,
-                                 TColor Matte) {
+                                 int GifColorsBit, int OptimizeOptions, QString& CustomFileName, TColor Matte,
+                                 int Scale) {
     try {
-        std::vector<TGifAnimationFrame> frames = RenderAnimationFrames(*this, Stage);
+        std::vector<TGifAnimationFrame> frames = RenderAnimationFrames(*this, Stage, Scale);
         if (frames.empty()) return false;
         const TColor background = Stage == stActive ? BackgroundActiveColor() : BackgroundPasiveColor();
         const bool transparent = Transparent();
@@ -176,9 +182,9 @@ bool TEasyButon::SaveAnimatedGIF(TStage Stage, const QString& TargetFileName, QB
 }
 
 bool TEasyButon::SaveAnimatedWebP(TStage Stage, const QString& TargetFileName, const TEdgeSettings& Edges,
-                                  QString& CustomFileName) {
+                                  QString& CustomFileName, int Scale) {
     try {
-        const std::vector<TGifAnimationFrame> frames = RenderAnimationFrames(*this, Stage);
+        const std::vector<TGifAnimationFrame> frames = RenderAnimationFrames(*this, Stage, Scale);
         if (frames.empty()) return false;
         const TColor background = Stage == stActive ? BackgroundActiveColor() : BackgroundPasiveColor();
         // As for GIF, the first frame decides whether the background is see-through.

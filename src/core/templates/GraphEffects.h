@@ -82,6 +82,9 @@ struct TCaptionSettings {
     int FontWidth = 0;  // average character width in pixels; 0 keeps the face's proportions
     int FontHeight = 0; // character cell height in pixels
     bool NoSmoothing = false;
+    // Drawn at this many times the size (RenderScale.h): the font and the
+    // effects' offsets grow with it.
+    int Scale = 1;
 };
 
 // The font a caption is drawn with: the stage font (points at 96 dpi), with

@@ -103,8 +103,10 @@ public:
     // Animated and FrameNum >= 0, TmpFrameBMP stands in for the symbol picture.
     // ExplicitLockColor protects the background colour from the effects even
     // on an opaque button. LockColor is -1 again afterwards, errors included.
+    // At a Scale of 2 or 3 (see RenderScale.h) the target is Scale times as
+    // wide and high, (X, Y) at 1x, and the picture is the 1x one, finer.
     TButtonTransparency DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage Stage, int FrameNum = 0,
-                                 bool Animated = false, bool ExplicitLockColor = false) const;
+                                 bool Animated = false, bool ExplicitLockColor = false, int Scale = 1) const;
 
     // --- final images and animations (FinalImages.cpp) ---
     // The last animated previews built for each stage: complete GIF files in memory.
@@ -119,19 +121,20 @@ public:
     bool SaveFinalImage(TStage Stage, const QString& FileName, int PictureFormat, int Quality, int CompressLevel,
                         int GifColorsBit, bool Transparent, int OptimizeOptions, QString& CustomFileName);
     // The same with edge settings (a TEdgeSettings of PictureFiles): matte,
-    // true-alpha PNG, WebP, and an animated WebP for an animated stage when asked.
+    // true-alpha PNG, WebP, and an animated WebP for an animated stage when asked;
+    // drawn at Scale times the size (1..3, see DrawMeAt).
     bool SaveFinalImage(TStage Stage, const QString& FileName, int PictureFormat, int Quality,
                         int CompressLevel, int GifColorsBit, bool Transparent, int OptimizeOptions,
-                        QString& CustomFileName, const TEdgeSettings& Edges);
+                        QString& CustomFileName, const TEdgeSettings& Edges, int Scale = 1);
     // Builds the stage's animation: writes TargetFileName + ".gif" when the name is
     // not empty, and/or hands the GIF file's bytes to TargetGif when given. A
     // Matte of 0 or above re-mixes the rim of every frame with it.
     bool SaveAnimatedGIF(TStage Stage, const QString& TargetFileName, QByteArray* TargetGif, int GifColorsBit,
-                         int OptimizeOptions, QString& CustomFileName, TColor Matte = -1);
+                         int OptimizeOptions, QString& CustomFileName, TColor Matte = -1, int Scale = 1);
     // The stage's animation as an animated WebP with real alpha on its edges:
     // writes TargetFileName + ".webp".
     bool SaveAnimatedWebP(TStage Stage, const QString& TargetFileName, const TEdgeSettings& Edges,
-                          QString& CustomFileName);
+                          QString& CustomFileName, int Scale = 1);
     // Fills PreviewAnimatedGif(Stage) with the stage's animation (for QMovie).
     bool PrepareAnimatedPreview(TStage Stage);
     // Keeps FileName as the stage's animation when it is a GIF of more than one frame.

@@ -1,5 +1,9 @@
 #include "ButtonPixmap.h"
 
+#include "templates/RenderScale.h"
+
+#include <cmath>
+
 namespace orvel::ui {
 
 QPixmap ButtonPixmap(const Bitmap& rendered, const TButtonTransparency& result, bool transparent) {
@@ -17,10 +21,16 @@ QPixmap ButtonPixmap(const Bitmap& rendered, const TButtonTransparency& result, 
     return QPixmap::fromImage(image);
 }
 
-QPixmap RenderButtonPixmap(const TEasyButon& templ, TStage stage, Bitmap& buffer) {
-    if (!buffer.setSize(std::max(0, templ.Width()), std::max(0, templ.Height()))) return {};
-    const TButtonTransparency result = templ.DrawMeAt(0, 0, buffer, stage);
-    return ButtonPixmap(buffer, result, templ.Transparent());
+QPixmap RenderButtonPixmap(const TEasyButon& templ, TStage stage, Bitmap& buffer, qreal devicePixelRatio) {
+    const int scale = ClampRenderScale(int(std::ceil(devicePixelRatio - 0.01)));
+    const int64_t width = int64_t(scale) * std::max(0, templ.Width()),
+                  height = int64_t(scale) * std::max(0, templ.Height());
+    if (scale > 1 && !IsAcceptableImageSize(width, height)) return {};
+    if (!buffer.setSize(int(width), int(height))) return {};
+    const TButtonTransparency result = templ.DrawMeAt(0, 0, buffer, stage, 0, false, false, scale);
+    QPixmap pixmap = ButtonPixmap(buffer, result, templ.Transparent());
+    pixmap.setDevicePixelRatio(scale);
+    return pixmap;
 }
 
 } // namespace orvel::ui

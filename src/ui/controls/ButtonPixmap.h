@@ -11,6 +11,9 @@ namespace orvel::ui {
 QPixmap ButtonPixmap(const Bitmap& rendered, const TButtonTransparency& result, bool transparent);
 
 // Renders one stage of `templ` into `buffer` (sized to the button) and returns its picture.
-QPixmap RenderButtonPixmap(const TEasyButon& templ, TStage stage, Bitmap& buffer);
+// On a screen of `devicePixelRatio` above 1 the button is drawn at the whole
+// scale that covers it (2 or 3) and the picture says so: it shows at the
+// button's size, with the detail of the screen's pixels.
+QPixmap RenderButtonPixmap(const TEasyButon& templ, TStage stage, Bitmap& buffer, qreal devicePixelRatio = 1);
 
 } // namespace orvel::ui

@@ -530,7 +530,7 @@ void TFWizard::DrawPreview(bool FullRepaint) {
             delete FPreviewMovie;
             FPreviewMovie = nullptr;
         }
-        IMPreview->setPixmap(RenderButtonPixmap(t, stage, FPreviewBitmap));
+        IMPreview->setPixmap(RenderButtonPixmap(t, stage, FPreviewBitmap, IMPreview->devicePixelRatioF()));
     }
     IMPreview->setToolTip(FTranslator->Translate(QStringLiteral("URL: ")) + t.URL() + QLatin1Char('\n') +
                           FTranslator->Translate(QStringLiteral("Target: ")) + t.TargetURL());

@@ -198,6 +198,7 @@ TExportRequest TFormWizardSave::Request() const {
     request.Image.Edges.AnimatedWebp = CHBAnimatedWebp->isChecked();
     request.Image.MatteFromTemplate = CHBMatteFromTemplate->isChecked();
     request.Image.Edges.Matte = MatteColor;
+    request.Image.Write2x = CHBWrite2x->isChecked();
     request.What = TWhatCreate(std::max(RGWhatCreate->checkedId(), 0));
     request.PageName = HTmlFileName->text();
     request.ScriptName = EDJsName->text();

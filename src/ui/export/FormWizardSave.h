@@ -101,6 +101,7 @@ public:
     QCheckBox* CHBMatteFromTemplate;
     QPushButton* SBMatteColor;
     TColor MatteColor = clWhite; // the user's own matte
+    QCheckBox* CHBWrite2x;       // each image also at twice the size
     QLineEdit* EDPictureName;
     QLabel* LBExtension;
     QButtonGroup* RGWhatCreate;

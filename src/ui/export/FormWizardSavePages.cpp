@@ -204,6 +204,10 @@ QWidget* TFormWizardSave::MakePictureSpecPage() {
     auto* layout = new QVBoxLayout(page);
     layout->addLayout(top);
     layout->addWidget(MakeMatteRow(page));
+    CHBWrite2x =
+        new QCheckBox(QStringLiteral("Also at twice the size (name@2x) for high-density screens"), page);
+    CHBWrite2x->setObjectName(QStringLiteral("CHBWrite2x"));
+    layout->addWidget(CHBWrite2x);
     layout->addLayout(NameRow(page, "Picture prefix name:", EDPictureName, LBExtension));
     layout->addStretch();
 

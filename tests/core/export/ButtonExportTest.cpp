@@ -3,6 +3,9 @@
 #include "SampleContent.h"
 #include "templates/LayerTypes.h"
 
+#include <QImage>
+#include <webp/decode.h>
+
 using namespace orvel;
 using orvel::test::ReadAll;
 using orvel::test::WriteAll;
@@ -11,6 +14,16 @@ namespace {
 
 // One copy line per copy: the page's line count is the Count it was made with.
 const char* const kCountingTemplate = "<#STARTCOPY>\n<#SHARESEQ>|<#PASIVESHARENAME>\n<#STOPCOPY>\n";
+
+// A picture file's size; WebP through its own decoder (Qt may lack the plugin).
+QSize PictureSize(const QString& file) {
+    if (!file.endsWith(QLatin1String(".webp"))) return QImage(file).size();
+    const QByteArray bytes = ReadAll(file);
+    int w = 0, h = 0;
+    if (!WebPGetInfo(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()), &w, &h))
+        return {};
+    return {w, h};
+}
 
 class ButtonExport : public ::testing::Test {
 protected:
@@ -69,6 +82,33 @@ TEST_F(ButtonExport, MenuOfTwoWritesNumberedImagesAndAPageMadeWithCountFour) {
     EXPECT_EQ(outcome.ResultText, QStringLiteral("Images and Web \"Counting\" successful created"));
     EXPECT_TRUE(asked.isEmpty());
     EXPECT_EQ(outcome.Written, PlannedExportFiles(request, 2));
+}
+
+TEST_F(ButtonExport, TwiceTheSizeFollowsEachImageInEveryFormat) {
+    request.What = wcImagesOnly;
+    request.Image.Write2x = true;
+    for (const auto& [format, ext] : {std::pair{pfrGIF, ".gif"},
+                                      {PfrPNG, ".png"},
+                                      {pfrJPG, ".jpg"},
+                                      {pfrBMP, ".bmp"},
+                                      {pfrWEBP, ".webp"}}) {
+        request.Image.Format = format;
+        const TExportOutcome outcome = ExportMenu(Menu(1), request, QString(), Answering({}));
+        const QString e = QString::fromLatin1(ext);
+        ASSERT_EQ(Names(outcome.Written), (QStringList{"p_menubutton1" + e, "p_menubutton1@2x" + e,
+                                                       "a_menubutton1" + e, "a_menubutton1@2x" + e}))
+            << ext;
+        EXPECT_EQ(outcome.Written, PlannedExportFiles(request, 1));
+        const QSize one = PictureSize(Out("p_menubutton1") + e),
+                    two = PictureSize(Out("p_menubutton1@2x") + e);
+        ASSERT_FALSE(one.isEmpty()) << ext;
+        EXPECT_EQ(two, 2 * one) << ext;
+    }
+    // An existing 1x image answered with No keeps its 2x image too.
+    WriteAll(Out("p_menubutton1.webp"), "old");
+    WriteAll(Out("p_menubutton1@2x.webp"), "old2x");
+    ExportMenu(Menu(1), request, QString(), Answering({orNo}));
+    EXPECT_EQ(ReadAll(Out("p_menubutton1@2x.webp")), QByteArray("old2x"));
 }
 
 TEST_F(ButtonExport, NoToAMenuButtonsBaseImageSkipsBothItsImages) {

@@ -16,6 +16,23 @@ namespace orvel::test {
 using orvel::test::ReadAll;
 using orvel::test::WriteAll;
 
+// A page or script request with the configured credits: `templ` into `out`,
+// Count copies, no prefixes, attributes or support files.
+inline TMenuPageRequest PageRequest(const QString& out, const QString& templ, int count = 2,
+                                    const QString& menuId = QStringLiteral("m")) {
+    TMenuPageRequest request = ConfiguredMenuPageRequest();
+    request.OutFile = out;
+    request.TemplateFile = templ;
+    request.Count = count;
+    request.MenuId = menuId;
+    return request;
+}
+
+inline TMenuPageRequest WithLinks(TMenuPageRequest request, const TURLAtributes& links) {
+    request.Links = links;
+    return request;
+}
+
 // An application folder of its own (with ovcfg.ini for the region) and a
 // template written from text; Run fills it and gives back the page's lines.
 class TemplateRun : public ::testing::Test {
@@ -43,9 +60,14 @@ protected:
         WriteAll(templateFile, ToAnsi(templateText));
         out = dir.filePath(outName);
         QFile::remove(out);
-        written = ProcessHtmlTemplate(out, QStringLiteral("p_menubutton"), QStringLiteral("a_menubutton"),
-                                      QStringLiteral(".gif"), 2 * buttons, templateFile, attributes,
-                                      QString(), QString(), links, menuId);
+        TMenuPageRequest request = PageRequest(out, templateFile, 2 * buttons, menuId);
+        request.PassivePrefix = QStringLiteral("p_menubutton");
+        request.ActivePrefix = QStringLiteral("a_menubutton");
+        request.Extension = QStringLiteral(".gif");
+        request.Has2x = has2x;
+        request.Attributes = attributes;
+        request.Links = links;
+        written = ProcessHtmlTemplate(request);
         bytes = ReadAll(out);
         QString text = FromAnsi(bytes);
         if (text.endsWith(QLatin1String("\r\n"))) text.chop(2);
@@ -54,6 +76,7 @@ protected:
 
     QTemporaryDir dir;
     QString out;
+    bool has2x = false; // Run's pages name twice-as-large images
     bool written = false;
     QByteArray bytes;
 };

@@ -2,8 +2,10 @@
 #include "export/HtmlLayer.h"
 
 using namespace orvel;
+using orvel::test::PageRequest;
 using orvel::test::ReadAll;
 using orvel::test::TemplateRun;
+using orvel::test::WithLinks;
 using orvel::test::WriteAll;
 
 namespace {
@@ -270,17 +272,37 @@ TEST(AttributeDeclaration, ReplacesTheTagAroundTheFirstOccurrenceOnly) {
                   QString::fromUtf8(c.expected));
 }
 
+// The names of the twice-as-large images: filled when they were written; when
+// not, an attribute naming one goes (no srcset pointing at missing files) and
+// the tags elsewhere are empty. A template without them is written as before.
+TEST_F(TemplateRun, TwiceSizeNamesFillOrDropTheirAttribute) {
+    const QString templ = QStringLiteral(
+        "<#STARTCOPY>\n"
+        "<img src=\"<#PASIVESHARENAME>\" srcset=\"<#PASIVESHARENAME> 1x, <#PASIVESHARENAME2X> 2x\" "
+        "data-over='<#ACTIVESHARENAME> 1x, <#ACTIVESHARENAME2x> 2x' alt=\"\">|<#ACTIVESHARENAME2X>\n"
+        "<#STOPCOPY>");
+    has2x = true;
+    EXPECT_EQ(
+        Run(templ, 1),
+        (QStringList{
+            "<img src=\"p_menubutton1.gif\" srcset=\"p_menubutton1.gif 1x, p_menubutton1@2x.gif 2x\" "
+            "data-over='a_menubutton1.gif 1x, a_menubutton1@2x.gif 2x' alt=\"\">|a_menubutton1@2x.gif",
+            "<img src=\"p_menubutton2.gif\" srcset=\"p_menubutton2.gif 1x, p_menubutton2@2x.gif 2x\" "
+            "data-over='a_menubutton2.gif 1x, a_menubutton2@2x.gif 2x' alt=\"\">|a_menubutton2@2x.gif"}));
+    has2x = false;
+    EXPECT_EQ(Run(templ, 1), (QStringList{"<img src=\"p_menubutton1.gif\" alt=\"\">|",
+                                          "<img src=\"p_menubutton2.gif\" alt=\"\">|"}));
+}
+
 TEST_F(TemplateRun, TemplatesAreReadInTheirEncoding) {
     const QString templateFile = dir.filePath(QStringLiteral("utf8.htm"));
     WriteAll(templateFile, QByteArray("\xEF\xBB\xBF<p>caf\xC3\xA9 \xE2\x82\xAC \xE2\x86\x92</p>\r\n"));
     const QString page = dir.filePath(QStringLiteral("out.html"));
-    ASSERT_TRUE(
-        ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, nullptr, {}, {}, {}, QStringLiteral("m")));
+    ASSERT_TRUE(ProcessHtmlTemplate(PageRequest(page, templateFile)));
     EXPECT_EQ(ReadAll(page), QByteArray("<p>caf\xE9 \x80 &#8594;</p>\r\n"));
 
     WriteAll(templateFile, QByteArray("<p>caf\xE9\n</p>\r"));
-    ASSERT_TRUE(
-        ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, nullptr, {}, {}, {}, QStringLiteral("m")));
+    ASSERT_TRUE(ProcessHtmlTemplate(PageRequest(page, templateFile)));
     EXPECT_EQ(ReadAll(page), QByteArray("<p>caf\xE9\r\n</p>\r\n"));
 }
 
@@ -307,14 +329,12 @@ TEST_F(TemplateRun, PagesDeclaringUtf8AreWrittenInUtf8) {
     const QString page = dir.filePath(QStringLiteral("out.html"));
     for (const auto& c : cases) {
         WriteAll(templateFile, c.templ);
-        ASSERT_TRUE(ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, nullptr, {}, {}, links,
-                                        QStringLiteral("m")));
+        ASSERT_TRUE(ProcessHtmlTemplate(WithLinks(PageRequest(page, templateFile), links)));
         EXPECT_EQ(ReadAll(page), c.expected) << c.templ.constData();
     }
     WriteAll(templateFile, "<meta charset=\"utf-8\">\n<#STARTCOPY>\n<img "
                            "alt=\"<#BUTTONCAPTION>\"><#UNIQUESEQ><#UNIQUESEQ>\n<#STOPCOPY>");
-    ASSERT_TRUE(
-        ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, nullptr, {}, {}, links, QStringLiteral("m")));
+    ASSERT_TRUE(ProcessHtmlTemplate(WithLinks(PageRequest(page, templateFile), links)));
     EXPECT_EQ(QString::fromUtf8(ReadAll(page)),
               QStringLiteral("<meta charset=\"utf-8\">\r\n<img alt=\"Dvořák 😀\">12\r\n"));
 }
@@ -322,13 +342,11 @@ TEST_F(TemplateRun, PagesDeclaringUtf8AreWrittenInUtf8) {
 TEST_F(TemplateRun, FailuresAreReportedAndLeaveOldFilesAlone) {
     const QString page = dir.filePath(QStringLiteral("page.html"));
     WriteAll(page, "old");
-    EXPECT_FALSE(ProcessHtmlTemplate(page, {}, {}, {}, 2, dir.filePath(QStringLiteral("missing.htm")),
-                                     nullptr, {}, {}, {}, QStringLiteral("m")));
+    EXPECT_FALSE(ProcessHtmlTemplate(PageRequest(page, dir.filePath(QStringLiteral("missing.htm")))));
     EXPECT_EQ(ReadAll(page), QByteArray("old"));
     WriteAll(dir.filePath(QStringLiteral("t.htm")), "x");
-    EXPECT_FALSE(ProcessHtmlTemplate(dir.filePath(QStringLiteral("no/such/folder/page.html")), {}, {}, {}, 2,
-                                     dir.filePath(QStringLiteral("t.htm")), nullptr, {}, {}, {},
-                                     QStringLiteral("m")));
+    EXPECT_FALSE(ProcessHtmlTemplate(PageRequest(dir.filePath(QStringLiteral("no/such/folder/page.html")),
+                                                 dir.filePath(QStringLiteral("t.htm")))));
 }
 
 TEST_F(TemplateRun, SupportFilesAreCopiedOnlyInsideTheirFolders) {
@@ -339,9 +357,12 @@ TEST_F(TemplateRun, SupportFilesAreCopiedOnlyInsideTheirFolders) {
     const QString exportDir = dir.filePath(QStringLiteral("export"));
     QDir().mkpath(exportDir);
     const auto run = [&](const QString& includeDir, const QString& subdir) {
-        return ProcessHtmlTemplate(exportDir + QStringLiteral("/Sample.html"), {}, {}, {}, 2,
-                                   templates + QStringLiteral("/menu.htm"), nullptr, includeDir, subdir, {},
-                                   QStringLiteral("m01_"));
+        TMenuPageRequest request =
+            PageRequest(exportDir + QStringLiteral("/Sample.html"), templates + QStringLiteral("/menu.htm"),
+                        2, QStringLiteral("m01_"));
+        request.IncludeDir = includeDir;
+        request.TargetSubdir = subdir;
+        return ProcessHtmlTemplate(request);
     };
 
     ASSERT_TRUE(run(templates + QStringLiteral("/menu_files"), QStringLiteral("support\\css")));

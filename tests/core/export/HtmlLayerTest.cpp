@@ -64,8 +64,9 @@ TEST(AttributeDeclarations, SecondColorOfALineStaysInThePage) {
     layer.LoadAtributesToInspector(templateFile);
     ASSERT_EQ(layer.Attributes.size(), 1u);
     const QString page = dir.filePath(QStringLiteral("p.html"));
-    ASSERT_TRUE(ProcessHtmlTemplate(page, {}, {}, {}, 2, templateFile, &layer.Attributes, {}, {}, {},
-                                    QStringLiteral("m")));
+    TMenuPageRequest request = test::PageRequest(page, templateFile);
+    request.Attributes = &layer.Attributes;
+    ASSERT_TRUE(ProcessHtmlTemplate(request));
     EXPECT_EQ(
         orvel::test::ReadAll(page),
         QByteArray(

@@ -62,9 +62,15 @@ TEST(ShippedTemplates, ListedTemplatesAreCompleteAndFillable) {
 
             // Written as the second button's page, which that button marks as the current one.
             const QString page = out.filePath(QStringLiteral("page2.html"));
-            ASSERT_TRUE(ProcessHtmlTemplate(
-                page, QStringLiteral("p_b"), QStringLiteral("a_b"), QStringLiteral(".gif"), 6, file,
-                &layer->Attributes, layer->IncludeDir, layer->TargetSubdir, links, QStringLiteral("m01_")));
+            TMenuPageRequest request = test::PageRequest(page, file, 6, QStringLiteral("m01_"));
+            request.PassivePrefix = QStringLiteral("p_b");
+            request.ActivePrefix = QStringLiteral("a_b");
+            request.Extension = QStringLiteral(".gif");
+            request.Attributes = &layer->Attributes;
+            request.IncludeDir = layer->IncludeDir;
+            request.TargetSubdir = layer->TargetSubdir;
+            request.Links = links;
+            ASSERT_TRUE(ProcessHtmlTemplate(request));
             const QString html = QString::fromUtf8(orvel::test::ReadAll(page));
             EXPECT_TRUE(html.contains(QLatin1String("<meta charset=\"utf-8\">")));
             EXPECT_FALSE(html.contains(QLatin1String("<#"))) << "a tag was left in the page";
@@ -82,9 +88,14 @@ TEST(ShippedTemplates, ListedTemplatesAreCompleteAndFillable) {
         ExpectFillable(TemplatePath(folder, script), *layer);
         EXPECT_GE(layer->MatteColor(), 0) << script.toStdString();
         const QString js = out.filePath(QStringLiteral("mainmenu.js"));
-        ASSERT_TRUE(ProcessHtmlTemplate(js, QStringLiteral("p_b"), QStringLiteral("a_b"),
-                                        QStringLiteral(".gif"), 6, TemplatePath(folder, script),
-                                        &layer->Attributes, {}, {}, links, QStringLiteral("mainmenu")));
+        TMenuPageRequest request =
+            test::PageRequest(js, TemplatePath(folder, script), 6, QStringLiteral("mainmenu"));
+        request.PassivePrefix = QStringLiteral("p_b");
+        request.ActivePrefix = QStringLiteral("a_b");
+        request.Extension = QStringLiteral(".gif");
+        request.Attributes = &layer->Attributes;
+        request.Links = links;
+        ASSERT_TRUE(ProcessHtmlTemplate(request));
         const QString text = FromWindows1252(orvel::test::ReadAll(js));
         EXPECT_FALSE(text.contains(QLatin1String("<#"))) << script.toStdString();
         EXPECT_EQ(text.count(QLatin1String("buttons.push(")), 3) << script.toStdString();

@@ -1,8 +1,9 @@
 // Menu templates and TemplateDef.ini are outside input: a template file
 // beyond its limit is not read, and TemplateDef.ini cannot send the reader to
 // files outside the templates folder.
-#include "export/HTMLFunc.h"
+#include "ExportTestSupport.h"
 #include "TestSupport.h"
+#include "export/HTMLFunc.h"
 #include "export/HtmlLayer.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ TEST(TemplateLimits, TemplateFileBeyondTheLimitIsNotRead) {
     EXPECT_TRUE(layer.Attributes.empty());
     const QString out = dir.filePath(QStringLiteral("menu.html"));
     WriteAll(out, "old page");
-    EXPECT_FALSE(ProcessHtmlTemplate(out, "p_b", "a_b", ".gif", 2, templ, nullptr, QString(), QString(), {}, "m"));
+    EXPECT_FALSE(ProcessHtmlTemplate(test::PageRequest(out, templ)));
     QFile page(out);
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     EXPECT_EQ(page.readAll(), QByteArray("old page"));

@@ -103,9 +103,15 @@ std::vector<Writer> Writers(const QString& scratch) {
              const QString templ = QDir(scratch).filePath(QStringLiteral("menu-template.html"));
              WriteAll(templ, "<html>\r\n<#STARTCOPY>\r\n<a href=\"#\"<#XELID>><img src=\"<#PASIVESHARENAME>\"></a>\r\n"
                              "<#STOPCOPY>\r\n</html>\r\n");
-             return ProcessHtmlTemplate(path, QStringLiteral("p_button"), QStringLiteral("a_button"),
-                                        QStringLiteral(".gif"), 40, templ, nullptr, QString(), QString(), {},
-                                        QStringLiteral("menu"));
+             TMenuPageRequest request;
+             request.OutFile = path;
+             request.TemplateFile = templ;
+             request.PassivePrefix = QStringLiteral("p_button");
+             request.ActivePrefix = QStringLiteral("a_button");
+             request.Extension = QStringLiteral(".gif");
+             request.Count = 40;
+             request.MenuId = QStringLiteral("menu");
+             return ProcessHtmlTemplate(request);
          }},
     };
 }

@@ -117,4 +117,28 @@ TEST(EdgeExport, MiravoOverADarkBarLooksDrawnThere) {
     }
 }
 
+// The flat buttons' small rounded corners are drawn right to the material's
+// edge. Their corner pixels must end up see-through over a dark page: a pixel
+// left a shade off the see-through colour is never made so, and every export
+// kept it as a light speck.
+TEST(EdgeExport, FlatButtonCornersShowThePage) {
+    const std::unique_ptr<TPackage> flat = FlatAndModern();
+    QTemporaryDir dir;
+    for (int i = 0; i < 3; ++i) {
+        TEasyButon& button = *flat->Templates(i);
+        SCOPED_TRACE(button.ButtonName().toStdString());
+        ASSERT_TRUE(button.Transparent());
+        for (const auto& [format, edges] :
+             {std::pair{pfrGIF, TEdgeSettings{.Matte = kDarkBar}}, {PfrPNG, TEdgeSettings{paRgba}}}) {
+            QString written;
+            ASSERT_TRUE(button.SaveFinalImage(stPasive, dir.filePath(QStringLiteral("flat")), format, 100, 9,
+                                              8, true, 0, written, edges));
+            const Bitmap shown = OverPage(written, kDarkBar);
+            const int w = shown.width() - 1, h = shown.height() - 1;
+            for (const auto& [x, y] : {std::pair{0, 0}, {w, 0}, {0, h}, {w, h}})
+                EXPECT_EQ(shown.pixel(x, y), kDarkBar) << x << "," << y << " " << written.toStdString();
+        }
+    }
+}
+
 } // namespace
