@@ -29,6 +29,8 @@ packages=(
 # Node.js and npm run the browser tests; the machine's own are used when present.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)
+# Python runs tools/include_levels.py (the include graph check) and tools/dict-append.py.
+command -v python3 >/dev/null 2>&1 || packages+=(python3)
 # Java runs the HTML checker (vnu.jar) in the browser tests; any headless runtime of 11 or later serves.
 command -v java >/dev/null 2>&1 || packages+=(default-jre-headless)
 

@@ -18,6 +18,9 @@ done
 
 bash scripts/install-deps.sh
 
+# First and cheap: no source file includes one of a higher level (prints the level graph).
+python3 tools/include_levels.py
+
 if [ "$sanitize" -eq 1 ]; then
   build_dir=${ORVEL_BUILD_DIR:-build-asan}
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVEL_BUILD_BENCH=OFF \

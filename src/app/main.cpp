@@ -1,14 +1,14 @@
 // orvel: the desktop application.
-#include "app/AppCursors.h"
 #include "app/AppWindows.h"
 #include "app/CommandLineFiles.h"
 #include "app/FormAbout.h"
 #include "app/FormMain.h"
-#include "app/GuiMessages.h"
 #include "app/OrvelApplication.h"
 #include "app/SingleInstance.h"
 #include "base/AppIcon.h"
 #include "base/Fonts.h"
+#include "controls/AppCursors.h"
+#include "controls/GuiMessages.h"
 #include "shell/Configuration.h"
 
 #include <QIcon>

@@ -1,5 +1,5 @@
 // The picture the designer's preview and the thumbnails show of a button.
-#include "app/ButtonPixmap.h"
+#include "controls/ButtonPixmap.h"
 
 #include <gtest/gtest.h>
 

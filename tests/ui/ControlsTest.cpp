@@ -2,10 +2,13 @@
 #include "controls/EditExNQ.h"
 #include "controls/GradientArea.h"
 #include "controls/Label3D.h"
+#include "controls/TranslatedDialog.h"
+#include "shell/Configuration.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -29,6 +32,19 @@ struct Events {
             ++refused;
             last = v;
         };
+    }
+};
+
+// A dialog whose own showEvent sets a text, as several windows do.
+class TShownDialog : public TTranslatedDialog {
+public:
+    QLabel* SetWhileHidden = new QLabel(this);
+    QLabel* SetOnShow = new QLabel(this);
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        SetOnShow->setText(QStringLiteral("Hello"));
+        QDialog::showEvent(event);
     }
 };
 
@@ -176,4 +192,26 @@ TEST(GradientArea, RepaintsOnlyOnChange) {
     const QImage shot = area.grab().toImage();
     EXPECT_EQ(shot.size(), QSize(40, 10));
     EXPECT_NE(shot.pixel(0, 0), shot.pixel(0, 9)); // a vertical gradient changes down the area
+}
+
+TEST(TranslatedDialog, EachShowingTranslatesTextsSetSinceTheLastWhileADictionaryIsInUse) {
+    const QString dictionaryInForce = AppSettings().DictionaryName;
+    TDictionary dictionary;
+    dictionary.SetText(QStringLiteral("Hello;Ahoj\n"));
+    const struct {
+        const char* dict;
+        const char* shown;
+    } cases[] = {{"DICT_CZ.LNG", "Ahoj"}, {"NoTranslate", "Hello"}, {"", "Hello"}};
+    for (const auto& c : cases) {
+        TShownDialog dialog;
+        dialog.Translator().SetDictionary(dictionary);
+        dialog.Translator().SetActive(true);
+        AppSettings().DictionaryName = QString::fromLatin1(c.dict);
+        dialog.SetWhileHidden->setText(QStringLiteral("Hello"));
+        dialog.show();
+        EXPECT_EQ(dialog.SetWhileHidden->text(), QString::fromLatin1(c.shown)) << c.dict;
+        // The walk comes before the dialog's own showEvent, which has the last word.
+        EXPECT_EQ(dialog.SetOnShow->text(), QStringLiteral("Hello")) << c.dict;
+    }
+    AppSettings().DictionaryName = dictionaryInForce;
 }

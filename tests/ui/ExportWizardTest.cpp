@@ -2,7 +2,7 @@
 #include "TestSupport.h"
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
-#include "app/Form_FileDialog.h"
+#include "controls/Form_FileDialog.h"
 #include "export/FormExportResult.h"
 #include "export/FormNewDir.h"
 #include "export/FormWizardSave.h"

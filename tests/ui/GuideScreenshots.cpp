@@ -9,10 +9,10 @@
 #include "app/AppWindows.h"
 #include "app/FormMain.h"
 #include "app/PackageCommands.h"
+#include "app/PackageDialogCommands.h"
 #include "base/Fonts.h"
 #include "designer/FWizard.h"
 #include "designer/FrameText.h"
-#include "packages/PackageDialogCommands.h"
 #include "packages/PackageSaveForm.h"
 #include "shell/Configuration.h"
 

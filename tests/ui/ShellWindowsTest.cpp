@@ -1,11 +1,11 @@
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
 #include "app/FormMain.h"
-#include "app/Form_FileDialog.h"
 #include "app/OrvelApplication.h"
 #include "app/SingleInstance.h"
-#include "app/ToolkitTexts.h"
 #include "base/Translation.h"
+#include "controls/Form_FileDialog.h"
+#include "controls/ToolkitTexts.h"
 #include "shell/Configuration.h"
 
 #include <gtest/gtest.h>

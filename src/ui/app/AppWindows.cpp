@@ -3,10 +3,11 @@
 #include "CollectionCommands.h"
 #include "FormAbout.h"
 #include "FormMain.h"
-#include "Form_FileDialog.h"
-#include "Frame_thumb.h"
 #include "PackageCommands.h"
 #include "PreviewCommands.h"
+#include "controls/Form_FileDialog.h"
+#include "controls/Frame_thumb.h"
+#include "controls/WindowTranslator.h"
 #include "designer/FWizard.h"
 #include "designer/FormContrast.h"
 #include "designer/FormFontExt.h"
@@ -14,7 +15,6 @@
 #include "designer/FormReplaceAll.h"
 #include "export/FormMenuPreview.h"
 #include "export/FormWizardSave.h"
-#include "app/WindowTranslator.h"
 
 namespace orvel::ui {
 

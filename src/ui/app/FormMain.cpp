@@ -5,6 +5,7 @@
 #include "StatusPanels.h"
 #include "controls/Btnimage.h"
 #include "controls/GradientArea.h"
+#include "controls/Sizes.h"
 #include "shell/AppFolders.h"
 #include "shell/PackageFolders.h"
 
@@ -21,7 +22,6 @@
 namespace orvel::ui {
 
 namespace {
-constexpr int kThumbGap = 4;
 // Up to this many thumbnails every one is drawn as the package opens; beyond it
 // only those in and near the view are.
 constexpr int kAllDrawnThumbs = 100;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Frame_thumb.h"
-#include "WindowTranslator.h"
+#include "controls/Frame_thumb.h"
+#include "controls/WindowTranslator.h"
 #include "packages/PackageTypes.h"
 #include "shell/Configuration.h"
 

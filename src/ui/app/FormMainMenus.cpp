@@ -2,7 +2,7 @@
 // "Options" menu that live in the per-user settings.
 #include "FormAbout.h"
 #include "FormMain.h"
-#include "ToolkitTexts.h"
+#include "controls/ToolkitTexts.h"
 #include "shell/AppFolders.h"
 #include "shell/DesktopShell.h"
 

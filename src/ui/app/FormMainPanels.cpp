@@ -1,9 +1,9 @@
 // The main window's panels: the top panel with logo, hint frame and toolbar,
 // the package list with its heading, the thumbnail area and the status bar.
-#include "Artwork.h"
 #include "FormMain.h"
 #include "PackageListDelegate.h"
 #include "StatusPanels.h"
+#include "controls/Artwork.h"
 #include "controls/Btnimage.h"
 #include "controls/GradientArea.h"
 #include "controls/Label3D.h"

@@ -1,11 +1,11 @@
 #include "PackageCommands.h"
 
 #include "FormMain.h"
+#include "PackageDialogCommands.h"
 #include "base/Translation.h"
 #include "base/UserMessages.h"
 #include "designer/FWizard.h"
 #include "packages/PackageDescFrame.h"
-#include "packages/PackageDialogCommands.h"
 #include "packages/PackageSaveForm.h"
 #include "shell/AppFolders.h"
 #include "shell/PackageFileCommands.h"

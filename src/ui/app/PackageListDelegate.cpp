@@ -1,7 +1,7 @@
 #include "PackageListDelegate.h"
 
-#include "Artwork.h"
 #include "base/Bitmap.h"
+#include "controls/Artwork.h"
 #include "templates/GraphEffects.h"
 
 #include <QPainter>

@@ -2,10 +2,10 @@
 
 #include "AppWindows.h"
 #include "FormMain.h"
-#include "Form_FileDialog.h"
-#include "Frame_thumb.h"
-#include "WindowTranslator.h"
 #include "base/Translation.h"
+#include "controls/Form_FileDialog.h"
+#include "controls/Frame_thumb.h"
+#include "controls/WindowTranslator.h"
 #include "designer/FWizard.h"
 #include "export/FormExportResult.h"
 #include "export/FormMenuPreview.h"

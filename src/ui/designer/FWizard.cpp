@@ -1,6 +1,5 @@
 #include "FWizard.h"
 
-#include "ColorPicker.h"
 #include "CutLineEditor.h"
 #include "FormContrast.h"
 #include "FormFontExt.h"
@@ -8,11 +7,12 @@
 #include "FrameColor.h"
 #include "FramePicture.h"
 #include "FrameText.h"
-#include "app/ButtonPixmap.h"
-#include "app/WindowTranslator.h"
 #include "controls/Btnimage.h"
+#include "controls/ButtonPixmap.h"
+#include "controls/ColorPicker.h"
 #include "controls/EditExNQ.h"
 #include "controls/ScrollablePages.h"
+#include "controls/Sizes.h"
 #include "shell/Configuration.h"
 
 #include <QBuffer>
@@ -39,7 +39,7 @@ const char* const kTargetCaptions[5] = {
 const char* const kTargetValues[4] = {"", "_blank", "_top", "_parent"};
 
 TFWizard::TFWizard(QWidget* parent)
-    : QDialog(parent), FTemplateButton(std::make_unique<TEasyButon>()), FTranslator(std::make_unique<TWindowTranslator>(this)) {
+    : TTranslatedDialog(parent), FTemplateButton(std::make_unique<TEasyButon>()) {
     setObjectName(QStringLiteral("FWizard"));
     setWindowTitle(QStringLiteral("Create my button or menu"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -162,7 +162,6 @@ void TFWizard::OpenMenuList() {
 }
 
 void TFWizard::showEvent(QShowEvent* event) {
-    if (NeedTranslate()) FTranslator->Refresh();
     TranslatedTxtYourFinalButton = FTranslator->Translate(QStringLiteral("Your final button"));
     SetPreviewStage(PreviewStage());
     FRTextPasive->EDText->setFocus();
@@ -441,7 +440,7 @@ void TFWizard::SetControls() {
     SPFinalWidth->MinValue = t.ResizeStyle() == rsCopy ? t.GetMinWidth() : 4;
     SPFinalHeight->MinValue = t.ResizeStyle() == rsCopy ? t.GetMinHeight() : 4;
     SPFinalWidth->MaxValue = AppSettings().MaxButtonWidth;
-    SPFinalHeight->MaxValue = 250;
+    SPFinalHeight->MaxValue = kMaxButtonHeight;
     SetCollectionControls();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/Frame_thumb.h"
 #include "base/Bitmap.h"
+#include "controls/Frame_thumb.h"
+#include "controls/TranslatedDialog.h"
 #include "packages/EditHistory.h"
 #include "packages/PackageTypes.h"
 #include "templates/LayerTypes.h"
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
@@ -38,7 +38,6 @@ class TFRBaseBitmap;
 class TFRColor;
 class TFRPicture;
 class TFRText;
-class TWindowTranslator;
 
 enum TModeWizard { mdEditTemplate = 0, mdNewTemplate = 1, mdMyButton = 2 };
 
@@ -62,7 +61,7 @@ enum TWizardPage {
 // The designer: one template customised with a live preview of either stage.
 // Created once and reused; the template and the collection survive between
 // openings. The opening operations return when the window closes.
-class TFWizard : public QDialog, public TThumbHost {
+class TFWizard : public TTranslatedDialog, public TThumbHost {
     Q_OBJECT
 public:
     explicit TFWizard(QWidget* parent = nullptr);
@@ -189,7 +188,6 @@ public:
     };
 
     int PreparedAnimations(TStage stage) const { return FPreparedAnimations[stage]; }
-    TWindowTranslator& Translator() { return *FTranslator; }
 
     // --- widgets ---
     QTabWidget* PG;
@@ -277,7 +275,6 @@ private:
     void CopyPicture(TStage from, TStage to);
 
     std::unique_ptr<TEasyButon> FTemplateButton;
-    std::unique_ptr<TWindowTranslator> FTranslator;
     Bitmap FPreviewBitmap;
     QMovie* FPreviewMovie = nullptr;
     std::array<QByteArray, 2> FPreviewGif; // the prepared animations, per stage

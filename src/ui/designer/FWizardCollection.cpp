@@ -4,9 +4,10 @@
 #include "FWizard.h"
 #include "FormQuickParams.h"
 #include "FormReplaceAll.h"
-#include "app/WindowTranslator.h"
 #include "base/Translation.h"
 #include "base/UserMessages.h"
+#include "controls/Sizes.h"
+#include "controls/WindowTranslator.h"
 #include "packages/CollectionFile.h"
 #include "shell/AppFolders.h"
 #include "templates/ButtonStyle.h"
@@ -30,8 +31,6 @@ namespace orvel::ui {
 
 namespace {
 
-constexpr int kThumbGap = 4;
-
 // Runs `action` with the window disabled, so that nothing interleaves.
 template <typename Action> void WhileDisabled(QWidget* window, Action action) {
     window->setEnabled(false);
@@ -54,7 +53,8 @@ void TFWizard::BuildCollectionPage() {
     strip->setPalette(white);
     SB->setPalette(white);
     SB->setWidget(strip);
-    SB->setMinimumHeight(162 + 2 * kThumbGap + SB->horizontalScrollBar()->sizeHint().height() + 4);
+    SB->setMinimumHeight(kSmallThumbHeight + 2 * kThumbGap + SB->horizontalScrollBar()->sizeHint().height() +
+                         4);
 
     const auto button = [this](const char* caption, const char* name) {
         auto* b = new QPushButton(QString::fromUtf8(caption), CollectionPage);
@@ -175,7 +175,7 @@ void TFWizard::RebuildCollectionThumbs(int index) {
         delete thumb;
     FCollectionThumbs.clear();
     QWidget* strip = SB->widget();
-    int left = kThumbGap, width = 180, height = 162;
+    int left = kThumbGap, width = kThumbSize.width(), height = kSmallThumbHeight;
     for (int i = 0; i < MenuButtonList.Count(); ++i) {
         auto* thumb = new TThumb(this, strip);
         thumb->setObjectName(QStringLiteral("CollectionThumb%1").arg(i + 1));

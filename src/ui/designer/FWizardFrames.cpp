@@ -3,7 +3,6 @@
 // two captions in step and the advanced font dialog.
 #include "FWizard.h"
 
-#include "ColorPicker.h"
 #include "CutLineEditor.h"
 #include "FormFontExt.h"
 #include "FrameBaseBitmap.h"
@@ -13,6 +12,7 @@
 #include "base/Translation.h"
 #include "base/UserMessages.h"
 #include "controls/Btnimage.h"
+#include "controls/ColorPicker.h"
 #include "controls/EditExNQ.h"
 
 #include <QCheckBox>

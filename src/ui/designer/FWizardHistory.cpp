@@ -3,7 +3,7 @@
 // template, the collection and every control.
 #include "FWizard.h"
 
-#include "app/Frame_thumb.h"
+#include "controls/Frame_thumb.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>

@@ -1,7 +1,6 @@
 #include "FormContrast.h"
 #include "controls/PixelZoom.h"
 
-#include "app/WindowTranslator.h"
 #include "templates/GraphEffects.h"
 
 #include <QDialogButtonBox>
@@ -17,7 +16,7 @@
 
 namespace orvel::ui {
 
-TFormContrast::TFormContrast(QWidget* parent) : QDialog(parent), FTranslator(new TWindowTranslator(this)) {
+TFormContrast::TFormContrast(QWidget* parent) : TTranslatedDialog(parent) {
     setObjectName(QStringLiteral("FormContrast"));
     setWindowTitle(QStringLiteral("Brightnes and Contrast"));
     auto* column = new QVBoxLayout(this);
@@ -71,8 +70,6 @@ TFormContrast::TFormContrast(QWidget* parent) : QDialog(parent), FTranslator(new
     column->addWidget(buttons);
 }
 
-TFormContrast::~TFormContrast() { delete FTranslator; }
-
 QString TFormContrast::PercentText(int position) {
     return QString::number(int(std::nearbyint(position / 2.55))) + QLatin1Char('%');
 }
@@ -94,7 +91,6 @@ void TFormContrast::Redraw() {
 }
 
 void TFormContrast::showEvent(QShowEvent* event) {
-    FTranslator->Refresh();
     {
         // A small material is shown enlarged, as large as the room allows.
         const QSignalBlocker quiet(SPZoom);

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "base/Bitmap.h"
+#include "controls/TranslatedDialog.h"
 #include "templates/TemplateTypes.h"
-
-#include <QDialog>
 
 class QLabel;
 class QSlider;
@@ -12,15 +11,12 @@ class QTimer;
 
 namespace orvel::ui {
 
-class TWindowTranslator;
-
 // Brightness and contrast with two sliders and a sample of the material,
 // redrawn at most every 500 ms while a slider moves.
-class TFormContrast : public QDialog {
+class TFormContrast : public TTranslatedDialog {
     Q_OBJECT
 public:
     explicit TFormContrast(QWidget* parent = nullptr);
-    ~TFormContrast() override;
 
     Bitmap SourceBitmap;
     TRecolorStyle RecolorStyle = csNone;
@@ -29,7 +25,6 @@ public:
     // A slider position as its label shows it: position / 2.55, rounded.
     static QString PercentText(int position);
     void Redraw();
-    TWindowTranslator& Translator() { return *FTranslator; }
 
     QSlider* TBBrightnes;
     QSlider* TBContrast;
@@ -41,9 +36,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-private:
-    TWindowTranslator* FTranslator;
 };
 
 } // namespace orvel::ui

@@ -1,6 +1,5 @@
 #include "FormFontExt.h"
 
-#include "app/WindowTranslator.h"
 #include "controls/EditExNQ.h"
 #include "templates/GraphEffects.h"
 
@@ -39,7 +38,7 @@ TEditExNQ* MakeSizeEdit(QWidget* parent, int value, const QStringList& history) 
 
 } // namespace
 
-TFormFontExt::TFormFontExt(QWidget* parent) : QDialog(parent), FTranslator(new TWindowTranslator(this)) {
+TFormFontExt::TFormFontExt(QWidget* parent) : TTranslatedDialog(parent) {
     setObjectName(QStringLiteral("FormFontExt"));
     setWindowTitle(QStringLiteral("Advanced Font Parameters"));
 
@@ -92,10 +91,6 @@ TFormFontExt::TFormFontExt(QWidget* parent) : QDialog(parent), FTranslator(new T
     SetEditsEnabled();
 }
 
-TFormFontExt::~TFormFontExt() {
-    delete FTranslator;
-}
-
 void TFormFontExt::SetValues(int width, int height, bool antialias, bool sizeControl) {
     EdWidth->SetValue(width);
     EdHeight->SetValue(height);
@@ -141,7 +136,6 @@ void TFormFontExt::DrawSample() {
 }
 
 void TFormFontExt::showEvent(QShowEvent* event) {
-    FTranslator->Refresh();
     SetEditsEnabled();
     DrawSample();
     QDialog::showEvent(event);

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "controls/TranslatedDialog.h"
 #include "templates/LayerTypes.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QLabel;
@@ -10,14 +9,12 @@ class QLabel;
 namespace orvel::ui {
 
 class TEditExNQ;
-class TWindowTranslator;
 
 // "Advanced Font Parameters": a separate character width and height, and smoothing.
-class TFormFontExt : public QDialog {
+class TFormFontExt : public TTranslatedDialog {
     Q_OBJECT
 public:
     explicit TFormFontExt(QWidget* parent = nullptr);
-    ~TFormFontExt() override;
 
     TButtonFont SourceFont;
     // Loads the four values before showing (values outside 1..40 keep the edits' previous ones).
@@ -27,7 +24,6 @@ public:
     bool Antialias() const;
     bool SizeControl() const;
     void DrawSample();
-    TWindowTranslator& Translator() { return *FTranslator; }
 
     QCheckBox* CHBEnableSizeControl;
     TEditExNQ* EdWidth;
@@ -42,7 +38,6 @@ protected:
 private:
     void SetEditsEnabled();
 
-    TWindowTranslator* FTranslator;
     QLabel* FLBWidth;
     QLabel* FLBHeight;
 };

@@ -2,7 +2,6 @@
 
 #include "FWizard.h"
 #include "LinkFieldGuard.h"
-#include "app/WindowTranslator.h"
 #include "controls/CodePageGuard.h"
 #include "controls/ShownPagesPaging.h"
 #include "templates/LayerTypes.h"
@@ -43,8 +42,7 @@ QPlainTextEdit* CaptionMemo(QWidget* parent) {
 
 } // namespace
 
-TFormQuickParams::TFormQuickParams(QWidget* parent)
-    : QDialog(parent), FTranslator(new TWindowTranslator(this)) {
+TFormQuickParams::TFormQuickParams(QWidget* parent) : TTranslatedDialog(parent) {
     setObjectName(QStringLiteral("FormQuickParams"));
     PageControl = new QTabWidget(this);
     PageOnlyThroughShownTabs(PageControl);
@@ -114,10 +112,6 @@ TFormQuickParams::TFormQuickParams(QWidget* parent)
     connect(MemoActive, &QPlainTextEdit::textChanged, this, [this] { SameText(MemoActive); });
 }
 
-TFormQuickParams::~TFormQuickParams() {
-    delete FTranslator;
-}
-
 void TFormQuickParams::SameText(QPlainTextEdit* edited) {
     if (FSyncing || !CBSameText->isChecked()) return;
     QPlainTextEdit* other = edited == MemoPasive ? MemoActive : MemoPasive;
@@ -160,7 +154,6 @@ void TFormQuickParams::Store(TEasyButon& button) const {
 }
 
 void TFormQuickParams::showEvent(QShowEvent* event) {
-    FTranslator->Refresh();
     QDialog::showEvent(event);
     (FPages == qpLink ? static_cast<QWidget*>(EDUrl) : MemoPasive)->setFocus();
 }

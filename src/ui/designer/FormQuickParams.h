@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "controls/TranslatedDialog.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -14,23 +14,19 @@ class TEasyButon;
 
 namespace orvel::ui {
 
-class TWindowTranslator;
-
 // "Quick change": a collection button's captions and link, without the
 // rest of the designer.
-class TFormQuickParams : public QDialog {
+class TFormQuickParams : public TTranslatedDialog {
     Q_OBJECT
 public:
     enum TPages { qpBoth, qpText, qpLink };
 
     explicit TFormQuickParams(QWidget* parent = nullptr);
-    ~TFormQuickParams() override;
 
     // Shows the pages asked for, with the button's values.
     void Load(const TEasyButon& button, TPages pages, const QString& caption);
     // Writes what the shown pages edit back into the button.
     void Store(TEasyButon& button) const;
-    TWindowTranslator& Translator() { return *FTranslator; }
 
     QTabWidget* PageControl;
     QPlainTextEdit* MemoPasive;
@@ -45,7 +41,6 @@ protected:
 
 private:
     void SameText(QPlainTextEdit* edited);
-    TWindowTranslator* FTranslator;
     TPages FPages = qpBoth;
     bool FSyncing = false;
 };

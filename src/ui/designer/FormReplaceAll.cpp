@@ -1,7 +1,5 @@
 #include "FormReplaceAll.h"
 
-#include "app/WindowTranslator.h"
-
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,8 +8,7 @@
 
 namespace orvel::ui {
 
-TFormReplaceAll::TFormReplaceAll(QWidget* parent)
-    : QDialog(parent), FTranslator(new TWindowTranslator(this)) {
+TFormReplaceAll::TFormReplaceAll(QWidget* parent) : TTranslatedDialog(parent) {
     setObjectName(QStringLiteral("FormReplaceAll"));
     setWindowTitle(QStringLiteral("Changing Style of All Buttons in Collection"));
     auto* text =
@@ -37,15 +34,6 @@ TFormReplaceAll::TFormReplaceAll(QWidget* parent)
     layout->addWidget(CHBIncludeIcon);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-TFormReplaceAll::~TFormReplaceAll() {
-    delete FTranslator;
-}
-
-void TFormReplaceAll::showEvent(QShowEvent* event) {
-    FTranslator->Refresh();
-    QDialog::showEvent(event);
 }
 
 } // namespace orvel::ui

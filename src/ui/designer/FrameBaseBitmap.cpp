@@ -1,9 +1,10 @@
 #include "FrameBaseBitmap.h"
 
-#include "ColorPicker.h"
-#include "app/AppCursors.h"
 #include "base/Translation.h"
 #include "base/UserMessages.h"
+#include "controls/AppCursors.h"
+#include "controls/ColorPicker.h"
+#include "controls/Sizes.h"
 #include "shell/Configuration.h"
 #include "templates/PictureFiles.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kPanelWidth = 200;
 constexpr int kPanelHeight = 120;
-constexpr int kMaxMaterialHeight = 250;
 
 } // namespace
 
@@ -116,7 +116,7 @@ bool TFRBaseBitmap::LoadFile(const QString& fileName) {
                                UserMessages::Icon::Error);
         return false;
     }
-    if (FImage.width() > AppSettings().MaxButtonWidth || FImage.height() > kMaxMaterialHeight) {
+    if (FImage.width() > AppSettings().MaxButtonWidth || FImage.height() > kMaxButtonHeight) {
         ClearBmp();
         Messages().showMessage(QStringLiteral("Error"),
                                Translate(QStringLiteral("Max size of picture must be to 200x120 pixels!")),

@@ -1,7 +1,7 @@
 #include "FrameColor.h"
 
-#include "ColorPicker.h"
 #include "FormContrast.h"
+#include "controls/ColorPicker.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

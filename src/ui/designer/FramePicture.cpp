@@ -1,10 +1,10 @@
 #include "FramePicture.h"
 
-#include "ColorPicker.h"
-#include "FrameAlign.h"
-#include "app/AppCursors.h"
 #include "base/Translation.h"
 #include "base/UserMessages.h"
+#include "controls/AppCursors.h"
+#include "controls/ColorPicker.h"
+#include "controls/FrameAlign.h"
 #include "shell/AppFolders.h"
 #include "templates/PictureFiles.h"
 #include "templates/Resample.h"

@@ -1,7 +1,7 @@
 #include "FrameText.h"
 
-#include "ColorPicker.h"
-#include "FrameAlign.h"
+#include "controls/ColorPicker.h"
+#include "controls/FrameAlign.h"
 #include "templates/LayerTypes.h"
 
 #include <QComboBox>

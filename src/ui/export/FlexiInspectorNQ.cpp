@@ -1,5 +1,6 @@
 #include "FlexiInspectorNQ.h"
 
+#include "base/QtColor.h"
 #include "base/Translation.h"
 #include "base/UserMessages.h"
 
@@ -28,10 +29,6 @@ constexpr int kSeekPanelWidth = 14;
 constexpr int kSeekPanelHeight = 18;
 // The title row's colour, 0x00BBGGRR as the rest of the system writes colours.
 constexpr TColor kFixedColor = 0x00DFF2F2;
-
-QColor ToQColor(TColor c) {
-    return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
 
 bool ShowsSeeker(const TInspectoredItems* item) {
     const auto* number = dynamic_cast<const TItemNumber*>(item);
@@ -516,7 +513,7 @@ bool TFlexiInspectorNQ::RunColorDialog(TColor& color) {
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     const QColor chosen = dialog.selectedColor();
-    color = RGB(chosen.red(), chosen.green(), chosen.blue());
+    color = FromQColor(chosen);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "FormExportResult.h"
 
-#include "app/WindowTranslator.h"
 #include "base/Translation.h"
 
 #include <QDir>
@@ -15,8 +14,7 @@
 
 namespace orvel::ui {
 
-TFormExportResult::TFormExportResult(QWidget* parent)
-    : QDialog(parent), FTranslator(new TWindowTranslator(this)) {
+TFormExportResult::TFormExportResult(QWidget* parent) : TTranslatedDialog(parent) {
     setObjectName(QStringLiteral("FormExportResult"));
     setWindowTitle(QStringLiteral("Export successful finished"));
     auto* heading = new QLabel(QStringLiteral("Export successful finished"), this);
@@ -69,10 +67,6 @@ TFormExportResult::TFormExportResult(QWidget* parent)
     resize(520, 400);
 }
 
-TFormExportResult::~TFormExportResult() {
-    delete FTranslator;
-}
-
 void TFormExportResult::ClearResult() {
     SG->clearContents();
     SG->setRowCount(1);
@@ -94,7 +88,6 @@ void TFormExportResult::AddToList(const QString& FileName) {
 
 void TFormExportResult::showEvent(QShowEvent* event) {
     if (SG->rowCount() > 0 && !SG->item(SG->rowCount() - 1, 0)) SG->setRowCount(SG->rowCount() - 1);
-    FTranslator->Refresh();
     QDialog::showEvent(event);
 }
 

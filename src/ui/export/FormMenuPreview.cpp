@@ -1,7 +1,6 @@
 #include "FormMenuPreview.h"
 
 #include "WebMenuParams.h"
-#include "app/WindowTranslator.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,8 +9,7 @@
 
 namespace orvel::ui {
 
-TFormMenuPreview::TFormMenuPreview(QWidget* parent)
-    : QDialog(parent), FTranslator(new TWindowTranslator(this)) {
+TFormMenuPreview::TFormMenuPreview(QWidget* parent) : TTranslatedDialog(parent) {
     setObjectName(QStringLiteral("FormMenuPreview"));
     setWindowTitle(QStringLiteral("Preview by HTML template"));
     Label1 = new QLabel(QStringLiteral("Please select HTML template"), this);
@@ -36,15 +34,6 @@ TFormMenuPreview::TFormMenuPreview(QWidget* parent)
     QPalette black = palette();
     black.setColor(QPalette::WindowText, Qt::black);
     setPalette(black);
-}
-
-TFormMenuPreview::~TFormMenuPreview() {
-    delete FTranslator;
-}
-
-void TFormMenuPreview::showEvent(QShowEvent* event) {
-    FTranslator->Refresh();
-    QDialog::showEvent(event);
 }
 
 } // namespace orvel::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "controls/TranslatedDialog.h"
 
 class QLabel;
 class QPushButton;
@@ -8,27 +8,18 @@ class QPushButton;
 namespace orvel::ui {
 
 class TFMenuParams;
-class TWindowTranslator;
 
 // "Preview by HTML template": the menu template a preview is generated from.
 // The choice (type, template, attribute values) stays for the next preview.
-class TFormMenuPreview : public QDialog {
+class TFormMenuPreview : public TTranslatedDialog {
     Q_OBJECT
 public:
     explicit TFormMenuPreview(QWidget* parent = nullptr);
-    ~TFormMenuPreview() override;
-    TWindowTranslator& Translator() { return *FTranslator; }
 
     QLabel* Label1;
     TFMenuParams* FMenuParams1;
     QPushButton* OK;
     QPushButton* BitBtn2;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    TWindowTranslator* FTranslator;
 };
 
 } // namespace orvel::ui

@@ -1,6 +1,5 @@
 #include "FormNewDir.h"
 
-#include "app/WindowTranslator.h"
 #include "base/Translation.h"
 #include "export/ButtonExport.h"
 
@@ -13,7 +12,7 @@
 
 namespace orvel::ui {
 
-TFormNewDir::TFormNewDir(QWidget* parent) : QDialog(parent), FTranslator(new TWindowTranslator(this)) {
+TFormNewDir::TFormNewDir(QWidget* parent) : TTranslatedDialog(parent) {
     setObjectName(QStringLiteral("FormNewDir"));
     setWindowTitle(QStringLiteral("New Directory"));
     LBPath = new QLabel(this);
@@ -42,10 +41,6 @@ TFormNewDir::TFormNewDir(QWidget* parent) : QDialog(parent), FTranslator(new TWi
     EnableOk();
 }
 
-TFormNewDir::~TFormNewDir() {
-    delete FTranslator;
-}
-
 void TFormNewDir::SetPath(const QString& path) {
     LBPath->setText(QDir::toNativeSeparators(path));
 }
@@ -62,7 +57,6 @@ void TFormNewDir::EnableOk() {
 }
 
 void TFormNewDir::showEvent(QShowEvent* event) {
-    FTranslator->Refresh();
     EDDir->setFocus();
     QDialog::showEvent(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "controls/TranslatedDialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,17 +8,13 @@ class QPushButton;
 
 namespace orvel::ui {
 
-class TWindowTranslator;
-
 // "New Directory": the name of a folder to make inside the folder shown.
-class TFormNewDir : public QDialog {
+class TFormNewDir : public TTranslatedDialog {
     Q_OBJECT
 public:
     explicit TFormNewDir(QWidget* parent = nullptr);
-    ~TFormNewDir() override;
 
     void SetPath(const QString& path);
-    TWindowTranslator& Translator() { return *FTranslator; }
 
     QLabel* LBPath;
     QLineEdit* EDDir;
@@ -30,7 +26,6 @@ protected:
 
 private:
     void EnableOk();
-    TWindowTranslator* FTranslator;
 };
 
 } // namespace orvel::ui

@@ -5,7 +5,6 @@
 #include "FrSaveDialog.h"
 #include "WebMenuParams.h"
 #include "WizardPageTab.h"
-#include "app/WindowTranslator.h"
 #include "base/Translation.h"
 #include "base/UserMessages.h"
 #include "export/PreviewFiles.h"
@@ -46,7 +45,6 @@ int FormatPageIndex(int format) {
 void TFormWizardSave::showEvent(QShowEvent* event) {
     ChBCropFrames->setChecked(OptimizeOptions & ooCrop);
     CHBMergeColor->setChecked(OptimizeOptions & ooMerge);
-    FTranslator->Refresh();
     SetActivePage(wpPictureSpec);
     QDialog::showEvent(event);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/TranslatedDialog.h"
 #include "export/ButtonExport.h"
 
-#include <QDialog>
 #include <array>
 #include <memory>
 #include <vector>
@@ -23,7 +23,6 @@ class TFlexiInspectorNQ;
 class TFMenuParams;
 class TFormExportResult;
 class TFrSaveDialog;
-class TWindowTranslator;
 class TWizardPageTab;
 
 // The pages of the export wizard, in order.
@@ -37,7 +36,7 @@ enum TWizardSavePage {
 
 // "Export wizard": writes the designer's button, or its whole collection as a
 // menu, to a folder: the images, and a page or a script if wanted.
-class TFormWizardSave : public QDialog {
+class TFormWizardSave : public TTranslatedDialog {
     Q_OBJECT
 public:
     explicit TFormWizardSave(QWidget* parent = nullptr);
@@ -67,7 +66,6 @@ public:
     void SBSaveNow1Click();
     // "Preview in browser" of the page " HTML parameters ".
     void PreviewInBrowserClick();
-    TWindowTranslator& Translator() { return *FTranslator; }
 
     // Asks before an existing file is replaced; set by the application (the
     // four-answer question). Without it files are replaced.
@@ -134,7 +132,6 @@ private:
     void ShowMatte(const TExportRequest& request);
     void ReportOutcome(const TExportOutcome& outcome);
 
-    TWindowTranslator* FTranslator;
     TWizardSavePage FActivePage = wpPictureSpec;
 };
 

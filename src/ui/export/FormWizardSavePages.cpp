@@ -5,7 +5,7 @@
 #include "FrSaveDialog.h"
 #include "WebMenuParams.h"
 #include "WizardPageTab.h"
-#include "app/WindowTranslator.h"
+#include "base/QtColor.h"
 #include "shell/AppFolders.h"
 #include "templates/GifWriter.h"
 
@@ -52,8 +52,7 @@ QHBoxLayout* NameRow(QWidget* parent, const char* caption, QLineEdit* edit, QLab
 } // namespace
 
 TFormWizardSave::TFormWizardSave(QWidget* parent)
-    : QDialog(parent), FormExportResult(new TFormExportResult(this)),
-      FTranslator(new TWindowTranslator(this)) {
+    : TTranslatedDialog(parent), FormExportResult(new TFormExportResult(this)) {
     setObjectName(QStringLiteral("FormWizardSave"));
     setWindowTitle(QStringLiteral("Export wizard"));
 
@@ -108,7 +107,6 @@ TFormWizardSave::TFormWizardSave(QWidget* parent)
 TFormWizardSave::~TFormWizardSave() {
     // The inspector shows items the layers own: empty it before they go.
     JSAttrInspector->ClearAll();
-    delete FTranslator;
 }
 
 QWidget* TFormWizardSave::MakePictureSpecPage() {
@@ -267,11 +265,11 @@ QWidget* TFormWizardSave::MakeMatteRow(QWidget* parent) {
     row->addStretch();
     connect(CHBMatteFromTemplate, &QCheckBox::toggled, this, [this] { EnableDisableControls(); });
     connect(SBMatteColor, &QPushButton::clicked, this, [this] {
-        QColorDialog dialog(QColor(GetRValue(MatteColor), GetGValue(MatteColor), GetBValue(MatteColor)), this);
+        QColorDialog dialog(ToQColor(MatteColor), this);
         dialog.setOption(QColorDialog::DontUseNativeDialog);
         if (dialog.exec() != QDialog::Accepted) return;
         const QColor chosen = dialog.selectedColor();
-        MatteColor = RGB(chosen.red(), chosen.green(), chosen.blue());
+        MatteColor = FromQColor(chosen);
         // A colour of one's own stands instead of the template's.
         CHBMatteFromTemplate->setChecked(false);
         EnableDisableControls();

@@ -1,10 +1,9 @@
 #include "PackageDescFrame.h"
 
-#include "app/Artwork.h"
-#include "app/WindowTranslator.h"
 #include "base/Translation.h"
-#include "shell/Configuration.h"
+#include "controls/Artwork.h"
 #include "controls/CodePageGuard.h"
+#include "shell/Configuration.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -34,8 +33,7 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 
 } // namespace
 
-TFormPackageDesc::TFormPackageDesc(QWidget* parent)
-    : QDialog(parent), FTranslator(new TWindowTranslator(this)) {
+TFormPackageDesc::TFormPackageDesc(QWidget* parent) : TTranslatedDialog(parent) {
     setObjectName(QStringLiteral("FormPackageDesc"));
     setFont(QFont(QStringLiteral("Tahoma"), 8)); // the menu font
     resize(411, 323);
@@ -135,10 +133,6 @@ TFormPackageDesc::TFormPackageDesc(QWidget* parent)
     connect(EDName, &QLineEdit::textChanged, this, &TFormPackageDesc::SetControls);
 }
 
-TFormPackageDesc::~TFormPackageDesc() {
-    delete FTranslator;
-}
-
 TPackageTag TFormPackageDesc::ChosenTag() const {
     const int id = RGTag->checkedId();
     return id == ptNew ? ptNew : id == ptFav ? ptFav : ptNone;
@@ -169,7 +163,6 @@ void TFormPackageDesc::showEvent(QShowEvent* event) {
         MemoDescription->clear();
         if (EDName->isEnabled()) EDName->setFocus();
     }
-    if (NeedTranslate()) FTranslator->Refresh();
     FillInfo();
     SetControls();
     QDialog::showEvent(event);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/TranslatedDialog.h"
 #include "packages/PackageTypes.h"
 
-#include <QDialog>
 #include <array>
 
 class QButtonGroup;
@@ -15,16 +15,13 @@ class QTableWidget;
 
 namespace orvel::ui {
 
-class TWindowTranslator;
-
 // The package dialog: a package's name, author, contact, description and tag,
 // with a grid of facts about it. It does no file work; the caller sets the
 // fields and the caption, shows it and reads the edits when it is confirmed.
-class TFormPackageDesc : public QDialog {
+class TFormPackageDesc : public TTranslatedDialog {
     Q_OBJECT
 public:
     explicit TFormPackageDesc(QWidget* parent = nullptr);
-    ~TFormPackageDesc() override;
 
     // True: fields are emptied on showing and the grid shows a package yet to be made.
     bool NewPackage = false;
@@ -39,8 +36,6 @@ public:
     // The grid's right column as it stands (row 0 "Ver.", 1 templates, 2 "Modified").
     QString InfoValue(int row) const;
     QString InfoCaption(int row) const;
-
-    TWindowTranslator& Translator() { return *FTranslator; }
 
     QLineEdit* EDName;
     QLineEdit* EDAuthor;
@@ -58,8 +53,6 @@ protected:
 private:
     void FillInfo();
     void SetControls();
-
-    TWindowTranslator* FTranslator;
 };
 
 } // namespace orvel::ui

@@ -1,11 +1,11 @@
 #include "PackageSaveForm.h"
 #include "controls/WrappedLabelHeight.h"
 
-#include "app/Artwork.h"
-#include "app/WindowTranslator.h"
 #include "base/Translation.h"
+#include "controls/Artwork.h"
 #include "controls/CodePageGuard.h"
 #include "controls/ShownPagesPaging.h"
+#include "controls/WindowTranslator.h"
 #include "shell/Configuration.h"
 
 #include <QComboBox>
@@ -82,8 +82,7 @@ QLabel* Picture(TToolbarPicture picture, QWidget* parent) {
 
 } // namespace
 
-TFormPAckageSave::TFormPAckageSave(QWidget* parent)
-    : QDialog(parent), FTranslator(new TWindowTranslator(this)) {
+TFormPAckageSave::TFormPAckageSave(QWidget* parent) : TTranslatedDialog(parent) {
     setObjectName(QStringLiteral("FormPAckageSave"));
     setWindowTitle(QStringLiteral("Save template wizard"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -166,14 +165,9 @@ TFormPAckageSave::TFormPAckageSave(QWidget* parent)
     connect(MemoPackageDesc, &QPlainTextEdit::textChanged, this, &TFormPAckageSave::SetSaveEnabled);
 }
 
-TFormPAckageSave::~TFormPAckageSave() {
-    delete FTranslator;
-}
-
 void TFormPAckageSave::showEvent(QShowEvent* event) {
     ShowPage(0);
     CBPackages->clear();
-    if (NeedTranslate()) FTranslator->Refresh();
 
     CBPackages->addItems(Offer.Packages);
     CBPackages->setCurrentIndex(Offer.Current);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "controls/TranslatedDialog.h"
 #include "shell/PackageFileCommands.h"
 
-#include <QDialog>
 #include <QStringList>
 
 class QComboBox;
@@ -13,8 +13,6 @@ class QPushButton;
 class QTabWidget;
 
 namespace orvel::ui {
-
-class TWindowTranslator;
 
 // What the wizard shows when it opens.
 struct TSaveTemplateOffer {
@@ -36,11 +34,10 @@ struct TSaveTemplateChoice {
 // The save template wizard: the template's description on page 1, the target
 // package on page 2. It only asks; the caller stores the template
 // (SaveTemplateToPackage) and shows the result.
-class TFormPAckageSave : public QDialog {
+class TFormPAckageSave : public TTranslatedDialog {
     Q_OBJECT
 public:
     explicit TFormPAckageSave(QWidget* parent);
-    ~TFormPAckageSave() override;
 
     // Shown at the next opening; set by the caller.
     TSaveTemplateOffer Offer;
@@ -50,8 +47,6 @@ public:
     // The bottom row's buttons.
     void NextClick();
     void BackClick();
-
-    TWindowTranslator& Translator() { return *FTranslator; }
 
     QTabWidget* PG;
     QWidget* Page1;
@@ -70,8 +65,6 @@ protected:
 private:
     void ShowPage(int page);
     void SetSaveEnabled();
-
-    TWindowTranslator* FTranslator;
 };
 
 } // namespace orvel::ui

@@ -1,12 +1,12 @@
 #include "PackageDialogCommands.h"
 
-#include "PackageDescFrame.h"
-#include "PackageNames.h"
-#include "PackageSaveForm.h"
-#include "app/FormMain.h"
+#include "FormMain.h"
 #include "base/Translation.h"
 #include "base/UserMessages.h"
 #include "designer/FWizard.h"
+#include "packages/PackageDescFrame.h"
+#include "packages/PackageNames.h"
+#include "packages/PackageSaveForm.h"
 #include "shell/AppFolders.h"
 #include "shell/PackageFileCommands.h"
 

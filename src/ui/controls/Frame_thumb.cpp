@@ -7,6 +7,7 @@
 #include "base/Translation.h"
 #include "controls/Btnimage.h"
 #include "controls/GradientArea.h"
+#include "controls/Sizes.h"
 #include "templates/LayerTypes.h"
 
 #include <QBuffer>
@@ -20,21 +21,21 @@
 namespace orvel::ui {
 
 namespace {
-constexpr int kPictureWidth = 200;
-constexpr int kPictureHeight = 120;
+constexpr int kPictureWidth = kThumbPictureSize.width();
+constexpr int kPictureHeight = kThumbPictureSize.height();
 const QColor kBaseColor(0xD3, 0xE5, 0xFA);
 const QColor kPictureBack(0xD7, 0xEF, 0xFD);
 } // namespace
 
 TThumb::TThumb(TThumbHost* host, QWidget* parent) : QFrame(parent), FHost(host) {
-    setFixedSize(220, 180);
+    setFixedSize(kThumbSize);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kBaseColor);
     setPalette(pal);
 
     Gra = new TGradientArea(this);
-    Gra->setGeometry(1, 1, 218, 178);
+    Gra->setGeometry(1, 1, kThumbSize.width() - 2, kThumbSize.height() - 2);
     Gra->SetGradientStyle(geRectangle);
     PimgBack = new QWidget(this);
     PimgBack->setGeometry(10, 10, kPictureWidth, kPictureHeight);
@@ -190,9 +191,9 @@ void TThumb::ApplyColors() {
 
 void TThumb::SetStyle(TThumbStyle style) {
     FStyle = style;
-    const int height = style == thsSmall ? 162 : 180;
-    setFixedSize(220, height);
-    Gra->setGeometry(1, 1, 218, height - 2);
+    const int height = style == thsSmall ? kSmallThumbHeight : kThumbSize.height();
+    setFixedSize(kThumbSize.width(), height);
+    Gra->setGeometry(1, 1, kThumbSize.width() - 2, height - 2);
     LBChanged->setVisible(style == thsNormal);
     LBDesc->move(8, style == thsSmall ? 133 : 147);
 }

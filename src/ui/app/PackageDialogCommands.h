@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PackageSaveForm.h"
+#include "packages/PackageSaveForm.h"
 
 namespace orvel::ui {
 

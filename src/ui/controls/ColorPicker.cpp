@@ -1,5 +1,7 @@
 #include "ColorPicker.h"
 
+#include "base/QtColor.h"
+
 #include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,11 +23,6 @@ QString ColorToHexText(TColor color) {
         .arg(GetGValue(color), 2, 16, QLatin1Char('0'))
         .arg(GetBValue(color), 2, 16, QLatin1Char('0'));
 }
-
-namespace {
-QColor ToQColor(TColor c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
-TColor FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
-} // namespace
 
 TFCDialog::TFCDialog(QWidget* parent) : QFrame(parent) {
     setFixedHeight(kHeight);
