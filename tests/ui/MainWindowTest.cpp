@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
+#include "app/ButtonPixmap.h"
 #include "app/FormMain.h"
 #include "app/StatusPanels.h"
 #include "base/Extended80.h"
@@ -329,6 +330,43 @@ TEST_F(MainWindow, BigPackageDrawsWhatIsInView) {
     const int drawn = int(std::count_if(main.Thumbs().begin(), main.Thumbs().end(),
                                         [](const TThumb* t) { return t->PictureDrawn(); }));
     EXPECT_LT(drawn, 200);
+}
+
+// Thumbnails of a big package show their texts and buttons without keeping a
+// template decoded; a template is decoded when a command takes it.
+TEST_F(MainWindow, BigPackageDecodesOnlyTheTemplatesCommandsTake) {
+    WritePackage("big", 400);
+    TFormMain& main = Open();
+    main.resize(1000, 700);
+    main.show();
+    TPackage* package = main.ActualPackage();
+    ASSERT_NE(package, nullptr);
+    for (int i = 0; i < 100 && main.Thumbs().size() < 400; ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(main.Thumbs().size(), 400u);
+    main.ScrollBox->verticalScrollBar()->setValue(main.ScrollBox->verticalScrollBar()->maximum());
+    const auto decoded = [package] {
+        int count = 0;
+        for (int i = 0; i < package->Count(); ++i)
+            count += package->TemplateDecoded(i) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(decoded(), 0);
+    EXPECT_EQ(main.Thumbs()[321]->LBDesc->toolTip(), QStringLiteral("Sample template \"T321\""));
+    ASSERT_TRUE(main.Thumbs().back()->PictureDrawn());
+    main.SelectTemplateByDateTime(40321.0);
+    ASSERT_EQ(main.LastSelectedThumb, main.Thumbs()[321]);
+    EXPECT_EQ(decoded(), 0);
+
+    TEasyButon* chosen = main.LastSelectedThumb->Template();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->ButtonName(), QStringLiteral("T321"));
+    EXPECT_EQ(package->IndexOf(chosen), 321);
+    EXPECT_EQ(decoded(), 1);
+    // The button drawn from the lent template is the one the template draws.
+    Bitmap buffer;
+    EXPECT_EQ(main.Thumbs().back()->IMG->pixmap().toImage(),
+              RenderButtonPixmap(*package->Templates(399), stPasive, buffer).toImage());
 }
 
 // A command given while thumbnails are still coming acts on all of them.
