@@ -90,7 +90,9 @@ BENCHMARK(BM_OpenPackage50)->Unit(benchmark::kMillisecond);
 
 // The program started with a package of 1 or 2,000 templates selected: from
 // building the main window (which reads the package list and the package)
-// until its first screen of thumbnails is painted.
+// until its first screen of thumbnails is painted. rss_MB and peak_rss_MB are
+// the resident memory after every thumbnail came and was scrolled through, and
+// the most it reached (the heap's own peak: run the bench under heaptrack).
 void BM_StartWithPackage(benchmark::State& state) {
     const int count = int(state.range(0));
     QTemporaryDir dir;
