@@ -9,15 +9,19 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
 using namespace orvel;
 
 // Writes a package of `count` starter-like templates; built here so no big file is kept in the repository.
-void WritePackage(const QString& file, int count) {
+void WritePackageHere(const QString& file, int count) {
     TPackage package;
     for (int i = 0; i < count; ++i) {
         auto t =
@@ -29,13 +33,34 @@ void WritePackage(const QString& file, int count) {
     package.SavePackageToFile(file, false);
 }
 
-// The process's resident memory now, in megabytes.
-double ResidentMegabytes() {
+// The same, in a process of its own: what making the templates takes stays out
+// of this process's memory (and out of a heap profiler watching it).
+void WritePackage(const QString& file, int count) {
+    QProcess writer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LD_PRELOAD"));
+    writer.setProcessEnvironment(environment);
+    writer.start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--write-package"), file, QString::number(count)});
+    if (!writer.waitForFinished(120000) || writer.exitCode() != 0) WritePackageHere(file, count);
+}
+
+// The process's resident memory in megabytes: now (VmRSS) or at its peak (VmHWM).
+double ResidentMegabytes(const char* field = "VmRSS:") {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').value(0).toDouble() / 1024;
     return 0;
+}
+
+// Hands the memory freed so far back to the system and starts the peak anew,
+// so that the peak read later is the window's, not that of writing the package.
+void StartMemoryPeak() {
+    malloc_trim(0);
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly)) clear.write("5");
 }
 
 void OpenPackage(benchmark::State& state, int count) {
@@ -65,7 +90,9 @@ BENCHMARK(BM_OpenPackage50)->Unit(benchmark::kMillisecond);
 
 // The program started with a package of 1 or 2,000 templates selected: from
 // building the main window (which reads the package list and the package)
-// until its first screen of thumbnails is painted.
+// until its first screen of thumbnails is painted. rss_MB and peak_rss_MB are
+// the resident memory after every thumbnail came and was scrolled through, and
+// the most it reached (the heap's own peak: run the bench under heaptrack).
 void BM_StartWithPackage(benchmark::State& state) {
     const int count = int(state.range(0));
     QTemporaryDir dir;
@@ -74,7 +101,11 @@ void BM_StartWithPackage(benchmark::State& state) {
     QDir(dir.path()).mkpath(QStringLiteral("Packages"));
     WritePackage(dir.filePath(QStringLiteral("Packages/big.bpk")), count);
     size_t shown = 0;
+    double peak = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        StartMemoryPeak();
+        state.ResumeTiming();
         ui::CreateAppWindows();
         ui::TFormMain& main = *ui::AppWindows().FormMain;
         main.resize(1280, 800);
@@ -88,18 +119,33 @@ void BM_StartWithPackage(benchmark::State& state) {
         while (int(main.Thumbs().size()) < count && rest.elapsed() < 60000)
             QApplication::processEvents();
         state.counters["rest_ms"] = double(rest.elapsed());
+        // Scrolled through to the end and back, as a user looking for a template.
+        QScrollBar* bar = main.ScrollBox->verticalScrollBar();
+        for (int y = 0; y <= bar->maximum(); y += bar->pageStep()) {
+            bar->setValue(y);
+            QApplication::processEvents();
+        }
+        bar->setValue(0);
+        QApplication::processEvents();
         state.counters["rss_MB"] = ResidentMegabytes();
+        peak = std::max(peak, ResidentMegabytes("VmHWM:"));
         shown = main.Thumbs().size();
         ui::DestroyAppWindows();
         state.ResumeTiming();
     }
     state.counters["templates"] = double(shown);
+    state.counters["peak_rss_MB"] = peak;
 }
 BENCHMARK(BM_StartWithPackage)->Arg(1)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && qstrcmp(argv[1], "--write-package") == 0) {
+        QCoreApplication app(argc, argv);
+        WritePackageHere(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt());
+        return 0;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

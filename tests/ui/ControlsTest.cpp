@@ -4,6 +4,7 @@
 #include "controls/Label3D.h"
 #include "controls/TranslatedDialog.h"
 #include "shell/Configuration.h"
+#include "templates/GraphEffects.h"
 
 #include <gtest/gtest.h>
 
@@ -214,4 +215,28 @@ TEST(TranslatedDialog, EachShowingTranslatesTextsSetSinceTheLastWhileADictionary
         EXPECT_EQ(dialog.SetOnShow->text(), QStringLiteral("Hello")) << c.dict;
     }
     AppSettings().DictionaryName = dictionaryInForce;
+}
+
+// Areas share the gradients they have painted; each still shows its own, also after a change.
+TEST(GradientArea, EachAreaShowsItsOwnGradient) {
+    TGradientArea first, second;
+    for (TGradientArea* area : {&first, &second}) {
+        area->resize(30, 20);
+        area->SetGradientStyle(geRectangle);
+    }
+    second.SetStartColor(0x00FF00);
+    const auto check = [](TGradientArea& area) {
+        Bitmap expected(area.width(), area.height());
+        GradientFill(expected, area.StartColor(), area.StopColor(), area.GradientStyle());
+        EXPECT_EQ(area.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                  expected.view().convertToFormat(QImage::Format_RGB32));
+    };
+    for (int round = 0; round < 2; ++round) {
+        check(first);
+        check(second);
+    }
+    first.SetStartColor(0x0000FF);
+    check(first);
+    second.resize(31, 20);
+    check(second);
 }

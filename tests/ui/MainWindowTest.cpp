@@ -7,6 +7,7 @@
 #include "app/StatusPanels.h"
 #include "base/Extended80.h"
 #include "controls/Btnimage.h"
+#include "controls/ButtonPixmap.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +39,10 @@ protected:
         TPackage package;
         for (int i = 0; i < templates; ++i)
             package.AddTemplate(sample::MakeSampleTemplate(QStringLiteral("T%1").arg(i), QStringLiteral("Go"),
-                                                           RGB(10, 20, 200), RGB(0, 0, 90), RGB(90, 90, 255), RGB(0, 0, 160)));
-        for (int i = 0; i < templates; ++i) package.Templates(i)->SetTimeUpdated(40000.0 + i);
+                                                           RGB(10, 20, 200), RGB(0, 0, 90), RGB(90, 90, 255),
+                                                           RGB(0, 0, 160)));
+        for (int i = 0; i < templates; ++i)
+            package.Templates(i)->SetTimeUpdated(40000.0 + i);
         const QString file = sandbox.path("Packages/" + name + ".bpk");
         ASSERT_TRUE(package.SavePackageToFile(file, false));
         // Saving a new file tags it New; put the wanted tag in afterwards.
@@ -61,7 +64,8 @@ TEST_F(MainWindow, WithoutPackagesEverythingTemplateRelatedIsOff) {
     EXPECT_EQ(main.ActualPackage(), nullptr);
     EXPECT_EQ(main.GetSelectedPackageFileName(), QString());
     EXPECT_EQ(main.StatusPanels->PanelText(0), QStringLiteral(" Templates: 0"));
-    for (TMainCommand c : {cmEditTemplate, cmDeleteTemplate, cmCreateMyButton, cmSaveTemplateTo, cmPreview, cmProperties, cmSaveAs})
+    for (TMainCommand c : {cmEditTemplate, cmDeleteTemplate, cmCreateMyButton, cmSaveTemplateTo, cmPreview,
+                           cmProperties, cmSaveAs})
         if (main.MenuItems[c]) {
             EXPECT_FALSE(main.MenuItems[c]->isEnabled()) << c;
         }
@@ -184,10 +188,10 @@ TEST_F(MainWindow, NewerPackageIsRefusedWithTheVersionMessage) {
 }
 
 TEST(StatusProgress, PercentRoundsHalvesToEven) {
-    EXPECT_EQ(TStatusPanels::ProgressPercent(0, 1, 200), 0);  // 0.5
-    EXPECT_EQ(TStatusPanels::ProgressPercent(0, 3, 200), 2);  // 1.5
+    EXPECT_EQ(TStatusPanels::ProgressPercent(0, 1, 200), 0); // 0.5
+    EXPECT_EQ(TStatusPanels::ProgressPercent(0, 3, 200), 2); // 1.5
     EXPECT_EQ(TStatusPanels::ProgressPercent(0, 4, 4), 100);
-    EXPECT_EQ(TStatusPanels::ProgressPercent(0, 0, 0), 0);    // one template: scale 1
+    EXPECT_EQ(TStatusPanels::ProgressPercent(0, 0, 0), 0); // one template: scale 1
     EXPECT_EQ(TStatusPanels::ProgressPercent(5, 7, 5), 7);
 }
 
@@ -329,6 +333,43 @@ TEST_F(MainWindow, BigPackageDrawsWhatIsInView) {
     const int drawn = int(std::count_if(main.Thumbs().begin(), main.Thumbs().end(),
                                         [](const TThumb* t) { return t->PictureDrawn(); }));
     EXPECT_LT(drawn, 200);
+}
+
+// Thumbnails of a big package show their texts and buttons without keeping a
+// template decoded; a template is decoded when a command takes it.
+TEST_F(MainWindow, BigPackageDecodesOnlyTheTemplatesCommandsTake) {
+    WritePackage("big", 400);
+    TFormMain& main = Open();
+    main.resize(1000, 700);
+    main.show();
+    TPackage* package = main.ActualPackage();
+    ASSERT_NE(package, nullptr);
+    for (int i = 0; i < 100 && main.Thumbs().size() < 400; ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(main.Thumbs().size(), 400u);
+    main.ScrollBox->verticalScrollBar()->setValue(main.ScrollBox->verticalScrollBar()->maximum());
+    const auto decoded = [package] {
+        int count = 0;
+        for (int i = 0; i < package->Count(); ++i)
+            count += package->TemplateDecoded(i) ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(decoded(), 0);
+    EXPECT_EQ(main.Thumbs()[321]->LBDesc->toolTip(), QStringLiteral("Sample template \"T321\""));
+    ASSERT_TRUE(main.Thumbs().back()->PictureDrawn());
+    main.SelectTemplateByDateTime(40321.0);
+    ASSERT_EQ(main.LastSelectedThumb, main.Thumbs()[321]);
+    EXPECT_EQ(decoded(), 0);
+
+    TEasyButon* chosen = main.LastSelectedThumb->Template();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->ButtonName(), QStringLiteral("T321"));
+    EXPECT_EQ(package->IndexOf(chosen), 321);
+    EXPECT_EQ(decoded(), 1);
+    // The button drawn from the lent template is the one the template draws.
+    Bitmap buffer;
+    EXPECT_EQ(main.Thumbs().back()->IMG->pixmap().toImage(),
+              RenderButtonPixmap(*package->Templates(399), stPasive, buffer).toImage());
 }
 
 // A command given while thumbnails are still coming acts on all of them.

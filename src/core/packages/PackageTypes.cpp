@@ -1,6 +1,5 @@
 #include "PackageTypes.h"
 
-#include "base/BoundedRead.h"
 #include "base/Extended80.h"
 #include "base/SafeFile.h"
 #include "base/Translation.h"
@@ -46,11 +45,68 @@ TPackage::TPackage() {
 
 TEasyButon* TPackage::Templates(int index) const {
     if (index < 0 || index >= Count()) return nullptr;
-    return FTemplateList[size_t(index)].get();
+    return Decode(size_t(index));
+}
+
+TEasyButon* TPackage::Decode(size_t index) const {
+    if (FTemplateList[index]) return FTemplateList[index].get();
+    std::unique_ptr<TEasyButon> templ = DecodeStoredTemplate(FStored[index]);
+    if (!templ) {
+        // The file changed under the package: what it held there is gone, so
+        // the package must not be written back over it.
+        ReadFailed();
+        FReadWhole = false;
+        templ = std::make_unique<TEasyButon>();
+    }
+    FStored[index] = {};
+    FTemplateList[index] = std::move(templ);
+    return FTemplateList[index].get();
+}
+
+const TTemplateList& TPackage::TemplateList() const {
+    for (size_t i = 0; i < FTemplateList.size(); ++i)
+        Decode(i);
+    return FTemplateList;
+}
+
+bool TPackage::LendTemplate(int index, const std::function<void(TEasyButon&)>& look) const {
+    if (index < 0 || index >= Count()) return false;
+    if (TEasyButon* held = FTemplateList[size_t(index)].get()) {
+        look(*held);
+        return true;
+    }
+    const std::unique_ptr<TEasyButon> templ = DecodeStoredTemplate(FStored[size_t(index)]);
+    if (!templ) return false;
+    look(*templ);
+    return true;
+}
+
+bool TPackage::TemplateDecoded(int index) const {
+    return index >= 0 && index < Count() && FTemplateList[size_t(index)];
+}
+
+TDateTime TPackage::TemplateTimeUpdated(int index) const {
+    if (index < 0 || index >= Count()) return 0;
+    const TEasyButon* held = FTemplateList[size_t(index)].get();
+    return held ? held->TimeUpdated() : FStored[size_t(index)].TimeUpdated;
+}
+
+QString TPackage::TemplateDescription(int index) const {
+    if (index < 0 || index >= Count()) return {};
+    const TEasyButon* held = FTemplateList[size_t(index)].get();
+    return held ? held->ButtonDesc() : FStored[size_t(index)].Description;
+}
+
+int TPackage::IndexOf(const TEasyButon* templ) const {
+    if (!templ) return -1;
+    for (size_t i = 0; i < FTemplateList.size(); ++i)
+        if (FTemplateList[i].get() == templ) return int(i);
+    return -1;
 }
 
 std::unique_ptr<TEasyButon> TPackage::ReplaceTemplate(int index, std::unique_ptr<TEasyButon> replacement) {
     if (index < 0 || index >= Count() || !replacement) return replacement;
+    Decode(size_t(index)); // the caller gets the old template itself
     std::swap(FTemplateList[size_t(index)], replacement);
     return replacement;
 }
@@ -58,6 +114,7 @@ std::unique_ptr<TEasyButon> TPackage::ReplaceTemplate(int index, std::unique_ptr
 bool TPackage::AddTemplate(std::unique_ptr<TEasyButon> templ) {
     if (!templ) return false;
     FTemplateList.push_back(std::move(templ));
+    FStored.emplace_back();
     SyncTotal();
     return true;
 }
@@ -65,6 +122,7 @@ bool TPackage::AddTemplate(std::unique_ptr<TEasyButon> templ) {
 bool TPackage::InsertTemplate(std::unique_ptr<TEasyButon> templ, int index) {
     if (!templ || index < 0 || index > Count()) return false;
     FTemplateList.insert(FTemplateList.begin() + index, std::move(templ));
+    FStored.insert(FStored.begin() + index, TStoredTemplate());
     SyncTotal();
     return true;
 }
@@ -72,32 +130,33 @@ bool TPackage::InsertTemplate(std::unique_ptr<TEasyButon> templ, int index) {
 bool TPackage::DeleteTemplateByIndex(int index) {
     if (index < 0 || index >= Count()) return false;
     FTemplateList.erase(FTemplateList.begin() + index);
+    FStored.erase(FStored.begin() + index);
     SyncTotal();
     return true;
 }
 
 bool TPackage::DeleteTemplateByObject(const TEasyButon* templ) {
-    for (int i = 0; i < Count(); ++i)
-        if (FTemplateList[size_t(i)].get() == templ) return DeleteTemplateByIndex(i);
-    return false;
+    return DeleteTemplateByIndex(IndexOf(templ));
 }
 
 void TPackage::Clear() {
     while (!FTemplateList.empty())
         FTemplateList.pop_back();
+    FStored.clear();
     SyncTotal();
 }
 
 bool TPackage::Swap(int fromIndex, int toIndex) {
     if (fromIndex < 0 || fromIndex >= Count() || toIndex < 0 || toIndex >= Count()) return false;
     std::swap(FTemplateList[size_t(fromIndex)], FTemplateList[size_t(toIndex)]);
+    std::swap(FStored[size_t(fromIndex)], FStored[size_t(toIndex)]);
     return true;
 }
 
 TDateTime TPackage::DateTimeUpdate() const {
     TDateTime latest = 0;
-    for (const auto& templ : FTemplateList)
-        if (templ->TimeUpdated() > latest) latest = templ->TimeUpdated();
+    for (int i = 0; i < Count(); ++i)
+        latest = std::max(latest, TemplateTimeUpdated(i));
     return latest;
 }
 
@@ -110,10 +169,16 @@ TPackageTag TPackage::Tag() const {
 }
 
 bool TPackage::LoadPackageFromFile(const QString& fileName) {
-    QByteArray bytes;
-    if (ReadFileBounded(fileName, kMaxPackageFileBytes, bytes) != TBoundedRead::Read) return ReadFailed();
-    if (bytes.size() < qsizetype(kHeaderSize)) return ReadFailed();
-    std::memcpy(&Header, bytes.constData(), kHeaderSize);
+    // The file is read blob by blob and stays open: a template is decoded
+    // here to check it, then dropped until someone asks for it.
+    auto source = std::make_shared<TPackageSource>();
+    if (!source->Open(fileName)) return ReadFailed();
+    QFile& file = source->File();
+    const qint64 fileSize = file.size();
+    if (fileSize > kMaxPackageFileBytes) return ReadFailed();
+    const QByteArray header = file.read(kHeaderSize);
+    if (header.size() < qsizetype(kHeaderSize)) return ReadFailed();
+    std::memcpy(&Header, header.constData(), kHeaderSize);
     // From here on what is held is (part of) this file: until the last blob is
     // read the package is not whole.
     FLoadedFile = QFileInfo(fileName).absoluteFilePath();
@@ -126,23 +191,31 @@ bool TPackage::LoadPackageFromFile(const QString& fileName) {
 
     qint64 offset = kHeaderSize;
     int64_t pixels = 0;
-    for (const auto& held : FTemplateList)
-        pixels += PixelsOf(*held);
-    while (offset < bytes.size()) {
-        const qint64 left = bytes.size() - offset;
+    for (int i = 0; i < Count(); ++i)
+        pixels += FTemplateList[size_t(i)] ? PixelsOf(*FTemplateList[size_t(i)]) : FStored[size_t(i)].Pixels;
+    QByteArray blob;
+    while (offset < fileSize) {
+        const qint64 left = fileSize - offset;
         if (left < 4) return ReadFailed();
         int32_t field;
-        std::memcpy(&field, bytes.constData() + offset, 4);
+        if (file.read(reinterpret_cast<char*>(&field), 4) != 4) return ReadFailed();
         const int32_t length = TrueBlobLength(field);
         // Too short for a blob (0 included) or running past the end: the file is damaged.
         if (length < kBlobFixedSize || length > left) return ReadFailed();
-        auto templ = std::make_unique<TEasyButon>();
+        blob.resize(length);
+        std::memcpy(blob.data(), &field, 4);
+        if (file.read(blob.data() + 4, length - 4) != length - 4) return ReadFailed();
+        TEasyButon templ;
         int32_t size = 0;
         // A blob whose parts do not decode still becomes a template with what was read.
-        templ->DeserializeData(bytes.constData() + offset, length, size);
-        pixels += PixelsOf(*templ);
+        templ.DeserializeData(blob.constData(), length, size);
+        const int64_t templatePixels = PixelsOf(templ);
+        pixels += templatePixels;
         if (pixels > kMaxPackagePixels) return ReadFailed();
-        AddTemplate(std::move(templ));
+        FTemplateList.emplace_back();
+        FStored.push_back({source, offset, length, BlobHash(blob), templatePixels, templ.TimeUpdated(),
+                           templ.ButtonDesc()});
+        SyncTotal();
         offset += length;
         if (OnProgress) OnProgress(*this, 0, Count(), std::max(expectedTotal, Count()));
     }
@@ -183,7 +256,15 @@ bool TPackage::WritePackageFile(const QString& name, bool AntiHAckerFormat) {
     for (int i = 0; i < Count(); ++i) {
         if (OnProgress) OnProgress(*this, 0, i, Count() - 1);
         QByteArray blob;
-        if (!FTemplateList[size_t(i)]->SerializedData(blob, AntiHAckerFormat)) {
+        // A template still stored is decoded for its write only; writing it
+        // as decoded gives the bytes a package decoded whole would write.
+        std::unique_ptr<TEasyButon> stored;
+        TEasyButon* templ = FTemplateList[size_t(i)].get();
+        if (!templ) {
+            stored = DecodeStoredTemplate(FStored[size_t(i)]);
+            templ = stored.get();
+        }
+        if (!templ || !templ->SerializedData(blob, AntiHAckerFormat)) {
             file.cancelWriting();
             return WriteFailed();
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StoredTemplate.h"
 #include "base/DateTime.h"
 #include "base/ShortString.h"
 #include "templates/LayerTypes.h"
@@ -21,7 +22,7 @@ inline constexpr double kPackageVersion = 3.0;
 // A collection list file is a package whose header carries this flag.
 inline constexpr int32_t kCollectionFlag = 123;
 
-// Packages are read into memory whole: a larger file is refused unread.
+// A larger package file is refused unread.
 inline constexpr qint64 kMaxPackageFileBytes = qint64(ProtectedSizeOffset);
 // The pixels all templates of one loaded package may hold together (384 MiB
 // at 24 bits). Stored sizes can claim far more than the file's bytes hold, so
@@ -65,7 +66,9 @@ static_assert(offsetof(THeader, FTotalTemplates) == 10 && offsetof(THeader, FPac
 using TTemplateList = std::vector<std::unique_ptr<TEasyButon>>;
 
 // An ordered set of button templates kept in one .bpk file (or a collection
-// list, which is the same format with a flag in the header).
+// list, which is the same format with a flag in the header). A loaded
+// package decodes each template when it is first asked for; until then the
+// template stays in its file (see TStoredTemplate).
 class TPackage {
 public:
     TPackage();
@@ -77,10 +80,26 @@ public:
     std::function<void(TPackage& sender, int min, int position, int max)> OnProgress;
 
     int Count() const { return int(FTemplateList.size()); }
+    // The template at `index`, decoded now when it was not yet; it stays decoded.
+    // When its blob can no longer be read (the file was changed in place since
+    // it was loaded), the read error is shown, the template is empty and the
+    // package counts as not read whole.
     TEasyButon* Templates(int index) const;
     // Puts `replacement` at `index` and hands the old template back to the caller.
     std::unique_ptr<TEasyButon> ReplaceTemplate(int index, std::unique_ptr<TEasyButon> replacement);
-    const TTemplateList& TemplateList() const { return FTemplateList; }
+    // Every template, all decoded.
+    const TTemplateList& TemplateList() const;
+    // Lends template `index` to `look` without keeping it decoded: a decoded
+    // template is lent as it is, a stored one is decoded for the call only.
+    // False (and `look` not called) when there is no such template or its blob
+    // can no longer be read.
+    bool LendTemplate(int index, const std::function<void(TEasyButon&)>& look) const;
+    bool TemplateDecoded(int index) const;
+    // What a thumbnail shows, without decoding the template; 0 and empty for no template.
+    TDateTime TemplateTimeUpdated(int index) const;
+    QString TemplateDescription(int index) const;
+    // The place of `templ` among this package's templates; -1 when it is not one of them.
+    int IndexOf(const TEasyButon* templ) const;
 
     bool AddTemplate(std::unique_ptr<TEasyButon> templ);
     bool InsertTemplate(std::unique_ptr<TEasyButon> templ, int index);
@@ -131,10 +150,15 @@ public:
 
 private:
     void SyncTotal() { Header.FTotalTemplates = Count(); }
+    TEasyButon* Decode(size_t index) const;
     // True when `fileName` is the file this package was loaded from.
     bool IsLoadedFrom(const QString& fileName) const;
-    TTemplateList FTemplateList;
-    bool FReadWhole = true; // a package made in memory is whole
+    // Two lists of the same length: a template is either decoded (held in
+    // FTemplateList, its FStored entry empty) or still stored (null in
+    // FTemplateList, its place in FStored).
+    mutable TTemplateList FTemplateList;
+    mutable std::vector<TStoredTemplate> FStored;
+    mutable bool FReadWhole = true; // a package made in memory is whole
     double FReadVersion = kPackageVersion;
     int32_t FStoredTemplateCount = 0;
     QString FLoadedFile;

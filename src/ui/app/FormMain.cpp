@@ -180,7 +180,7 @@ void TFormMain::AddThumbs(int upTo) {
         DrawProgress(0, i, count - 1);
         auto* thumb = new TThumb(this, ThumbArea);
         thumb->setObjectName(GetUniqueThumbName());
-        thumb->SetTemplate(FActualPackage->Templates(i), drawAll);
+        thumb->SetPackageTemplate(FActualPackage.get(), i, drawAll);
         thumb->show();
         FThumbs.push_back(thumb);
     }
@@ -266,9 +266,10 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormMain::SelectTemplateByDateTime(TDateTime dt) {
-    for (TThumb* thumb : FThumbs)
-        if (thumb->Template() && thumb->Template()->TimeUpdated() == dt) {
-            thumb->SetSelected(true);
+    // The thumbnails follow the package's order; its times are read without decoding a template.
+    for (size_t i = 0; FActualPackage && i < FThumbs.size(); ++i)
+        if (FActualPackage->TemplateTimeUpdated(int(i)) == dt) {
+            FThumbs[i]->SetSelected(true);
             return;
         }
 }

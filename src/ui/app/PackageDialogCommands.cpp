@@ -77,9 +77,7 @@ void ShowWriteError() {
 int SelectedTemplatePosition(TFormMain& main) {
     const TPackage* current = main.ActualPackage();
     if (!current || !main.LastSelectedThumb) return -1;
-    for (int i = 0; i < current->Count(); ++i)
-        if (current->Templates(i) == main.LastSelectedThumb->Template()) return i;
-    return -1;
+    return current->IndexOf(main.LastSelectedThumb->Template());
 }
 
 // Asks with the wizard, then stores `templ` where the user chose: in place of

@@ -8,6 +8,7 @@
 #include "controls/Btnimage.h"
 #include "controls/GradientArea.h"
 #include "controls/Sizes.h"
+#include "packages/PackageTypes.h"
 #include "templates/LayerTypes.h"
 
 #include <QBuffer>
@@ -63,8 +64,14 @@ TThumb::~TThumb() {
     if (FHost && FHost->LastSelectedThumb == this) FHost->LastSelectedThumb = nullptr;
 }
 
+TEasyButon* TThumb::Template() const {
+    return FTemplate ? FTemplate : (FPackage ? FPackage->Templates(FIndex) : nullptr);
+}
+
 void TThumb::SetTemplate(TEasyButon* templ, bool drawNow) {
     FTemplate = templ;
+    FPackage = nullptr;
+    FIndex = -1;
     FPictureDrawn = false;
     // Animations prepared for the template shown before must not play for this one
     // (the movie reads the prepared bytes, so it stops first).
@@ -86,6 +93,32 @@ void TThumb::SetTemplate(TEasyButon* templ, bool drawNow) {
     }
 }
 
+void TThumb::SetPackageTemplate(const TPackage* package, int index, bool drawNow) {
+    SetTemplate(nullptr);
+    if (!package || index < 0 || index >= package->Count()) return;
+    FPackage = package;
+    FIndex = index;
+    try {
+        const QString when = QLocale().toString(DateTimeFromTDateTime(package->TemplateTimeUpdated(index)),
+                                                QLocale::ShortFormat);
+        LBChanged->setText(when);
+        LBChanged->setProperty("hint", Translate(QStringLiteral("Last updated ")) + when);
+        SetDescription(package->TemplateDescription(index));
+        LastStage = stPasive;
+        if (drawNow) DrawStage(stPasive);
+    } catch (...) {
+        // A template that cannot be shown leaves the thumbnail as it was.
+    }
+}
+
+bool TThumb::WithTemplate(const std::function<void(TEasyButon&)>& use) const {
+    if (FTemplate) {
+        use(*FTemplate);
+        return true;
+    }
+    return FPackage && FPackage->LendTemplate(FIndex, use);
+}
+
 namespace {
 bool StageAnimated(const TEasyButon& t, TStage stage) {
     const bool flag = stage == stPasive ? t.AnimatePicturePasive() : t.AnimatePictureActive();
@@ -95,15 +128,18 @@ bool StageAnimated(const TEasyButon& t, TStage stage) {
 } // namespace
 
 void TThumb::DrawStage(TStage stage) {
-    if (!FTemplate) return;
-    const int w = std::max(0, FTemplate->Width()), h = std::max(0, FTemplate->Height());
+    WithTemplate([&](TEasyButon& templ) { DrawStageOf(templ, stage); });
+}
+
+void TThumb::DrawStageOf(TEasyButon& templ, TStage stage) {
+    const int w = std::max(0, templ.Width()), h = std::max(0, templ.Height());
     ++FDrawCount;
     FPictureDrawn = true;
-    if (StageAnimated(*FTemplate, stage)) {
+    if (StageAnimated(templ, stage)) {
         // The animation is built once per stage and played from memory afterwards.
         if (!FAnimationPrepared[stage]) {
-            FTemplate->PrepareAnimatedPreview(stage);
-            FAnimation[stage] = FTemplate->PreviewAnimatedGif(stage);
+            templ.PrepareAnimatedPreview(stage);
+            FAnimation[stage] = templ.PreviewAnimatedGif(stage);
             FAnimationPrepared[stage] = true;
         }
         if (!FAnimation[stage].isEmpty()) {
@@ -118,7 +154,8 @@ void TThumb::DrawStage(TStage stage) {
         }
     }
     StopMovie();
-    IMG->setPixmap(RenderButtonPixmap(*FTemplate, stage, ImageBitmap));
+    Bitmap rendered; // the picture keeps what it needs
+    IMG->setPixmap(RenderButtonPixmap(templ, stage, rendered));
     IMG->setGeometry(kPictureWidth / 2 - w / 2, kPictureHeight / 2 - h / 2, w, h);
 }
 
@@ -131,7 +168,7 @@ void TThumb::StopMovie() {
 }
 
 void TThumb::EnsurePicture() {
-    if (FPictureDrawn || !FTemplate) return;
+    if (FPictureDrawn || !HasTemplate()) return;
     try {
         DrawStage(LastStage);
     } catch (...) {
@@ -145,12 +182,11 @@ void TThumb::DropPicture() {
     IMG->setPixmap(QPixmap());
     FAnimation = {};
     FAnimationPrepared = {false, false};
-    ImageBitmap = Bitmap();
     FPictureDrawn = false;
 }
 
 void TThumb::ShowStage(TStage stage) {
-    if (!FTemplate || stage == LastStage) return; // moves within the picture draw nothing
+    if (!HasTemplate() || stage == LastStage) return; // moves within the picture draw nothing
     DrawStage(stage);
     LastStage = stage;
 }

@@ -14,7 +14,8 @@ class QBuffer;
 
 namespace orvel {
 class TEasyButon;
-}
+class TPackage;
+} // namespace orvel
 
 namespace orvel::ui {
 
@@ -42,10 +43,14 @@ public:
     TThumb(TThumbHost* host, QWidget* parent);
     ~TThumb() override;
 
-    TEasyButon* Template() const { return FTemplate; }
+    // The template shown; one of a package is decoded when first asked for.
+    TEasyButon* Template() const;
     // Shows `templ`; with drawNow false only its texts, the button waiting for EnsurePicture
     // (a big package draws only the thumbnails in view).
     void SetTemplate(TEasyButon* templ, bool drawNow = true);
+    // Shows template `index` of `package` the same way, without decoding it to
+    // show its texts; its button is drawn from a template the package lends.
+    void SetPackageTemplate(const TPackage* package, int index, bool drawNow);
     bool PictureDrawn() const { return FPictureDrawn; }
     // Draws the button when it is not drawn yet.
     void EnsurePicture();
@@ -80,16 +85,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Calls `use` with the template shown (the package's lent for the call); false without one.
+    bool WithTemplate(const std::function<void(TEasyButon&)>& use) const;
+    bool HasTemplate() const { return FTemplate || FPackage; }
     void DrawStage(TStage stage);
+    void DrawStageOf(TEasyButon& templ, TStage stage);
     void StopMovie();
     void ShowStage(TStage stage);
     void ApplyColors();
 
     TThumbHost* FHost;
     TEasyButon* FTemplate = nullptr;
+    const TPackage* FPackage = nullptr;
+    int FIndex = -1;
     bool FSelected = false;
     TThumbStyle FStyle = thsNormal;
-    Bitmap ImageBitmap;
     int FDrawCount = 0;
     bool FPictureDrawn = false;
     // The animated previews of the two stages, prepared at most once each.

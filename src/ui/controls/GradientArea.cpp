@@ -3,10 +3,38 @@
 #include "templates/GraphEffects.h"
 
 #include <QPainter>
+#include <deque>
+#include <tuple>
 
 namespace orvel::ui {
 
-TGradientArea::TGradientArea(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+namespace {
+
+// Every thumbnail paints one of the same few gradients, and a nested-rectangle
+// fill of one costs milliseconds: the last ones made are kept for all areas.
+const QImage& Gradient(QSize size, TColor start, TColor stop, TGradEffecStyle style) {
+    struct Made {
+        QSize Size;
+        TColor Start, Stop;
+        TGradEffecStyle Style;
+        QImage Image;
+    };
+    static std::deque<Made> kept;
+    for (const Made& made : kept)
+        if (std::tie(made.Size, made.Start, made.Stop, made.Style) == std::tie(size, start, stop, style))
+            return made.Image;
+    Bitmap bitmap(size.width(), size.height());
+    GradientFill(bitmap, start, stop, style);
+    if (kept.size() >= 8) kept.pop_back();
+    kept.push_front({size, start, stop, style, bitmap.view().copy()});
+    return kept.front().Image;
+}
+
+} // namespace
+
+TGradientArea::TGradientArea(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void TGradientArea::SetStartColor(TColor color) {
     if (color == FStartColor) return;
@@ -27,11 +55,9 @@ void TGradientArea::SetGradientStyle(TGradEffecStyle style) {
 }
 
 void TGradientArea::paintEvent(QPaintEvent*) {
-    Bitmap bitmap(width(), height());
-    if (bitmap.isEmpty()) return;
-    GradientFill(bitmap, FStartColor, FStopColor, FStyle);
+    if (width() <= 0 || height() <= 0) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, bitmap.view());
+    painter.drawImage(0, 0, Gradient(size(), FStartColor, FStopColor, FStyle));
 }
 
 } // namespace orvel::ui
