@@ -40,20 +40,16 @@ TFileDlg::TFileDlg(QWidget* parent) : QDialog(parent) {
 
 int TFileDlg::FileOverWrite(const QString& message, const QString& caption, const QString& cancelText,
                             const QString& allText, const QString& noText, const QString& yesText) {
-    try {
-        setWindowTitle(caption);
-        Label1->setText(message);
-        Bok->setText(yesText);
-        Bno->setText(noText);
-        Ball->setText(allText);
-        Bcancel->setText(cancelText);
-        if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
-        const int result = exec();
-        // The close box and Escape reject the dialog: that is "stop".
-        return result == QDialog::Rejected ? owCancel : result;
-    } catch (...) {
-        return owFailed;
-    }
+    setWindowTitle(caption);
+    Label1->setText(message);
+    Bok->setText(yesText);
+    Bno->setText(noText);
+    Ball->setText(allText);
+    Bcancel->setText(cancelText);
+    if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
+    const int result = exec();
+    // The close box and Escape reject the dialog: that is "stop".
+    return result == QDialog::Rejected ? owCancel : result;
 }
 
 int TFileDlg::QuickOverWrite(const QString& message, const QString& caption) {
@@ -61,8 +57,8 @@ int TFileDlg::QuickOverWrite(const QString& message, const QString& caption) {
     if (Language == lgCZ)
         return FileOverWrite(message, caption, QStringLiteral("&Storno"), QString::fromUtf8("Ano &vše"),
                              QStringLiteral("&Ne"), QStringLiteral("&Ano"));
-    return FileOverWrite(message, caption, QStringLiteral("&Cancel"), QStringLiteral("Yes A&ll"), QStringLiteral("&No"),
-                         QStringLiteral("&Yes"));
+    return FileOverWrite(message, caption, QStringLiteral("&Cancel"), QStringLiteral("Yes A&ll"),
+                         QStringLiteral("&No"), QStringLiteral("&Yes"));
 }
 
 } // namespace orvel::ui

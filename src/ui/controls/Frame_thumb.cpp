@@ -79,18 +79,14 @@ void TThumb::SetTemplate(TEasyButon* templ, bool drawNow) {
     FAnimationPrepared = {false, false};
     FAnimation = {};
     if (!templ) return;
-    try {
-        const QDateTime updated = DateTimeFromTDateTime(templ->TimeUpdated());
-        const QString when = QLocale().toString(updated, QLocale::ShortFormat);
-        LBChanged->setText(when);
-        LBChanged->setProperty("hint",
-                               Translate(QStringLiteral("Last updated ")) + when); // a hint, never a tooltip
-        SetDescription(templ->ButtonDesc());
-        LastStage = stPasive;
-        if (drawNow) DrawStage(stPasive);
-    } catch (...) {
-        // A template that cannot be shown leaves the thumbnail as it was.
-    }
+    const QDateTime updated = DateTimeFromTDateTime(templ->TimeUpdated());
+    const QString when = QLocale().toString(updated, QLocale::ShortFormat);
+    LBChanged->setText(when);
+    LBChanged->setProperty("hint",
+                           Translate(QStringLiteral("Last updated ")) + when); // a hint, never a tooltip
+    SetDescription(templ->ButtonDesc());
+    LastStage = stPasive;
+    if (drawNow) DrawStage(stPasive);
 }
 
 void TThumb::SetPackageTemplate(const TPackage* package, int index, bool drawNow) {
@@ -98,17 +94,13 @@ void TThumb::SetPackageTemplate(const TPackage* package, int index, bool drawNow
     if (!package || index < 0 || index >= package->Count()) return;
     FPackage = package;
     FIndex = index;
-    try {
-        const QString when = QLocale().toString(DateTimeFromTDateTime(package->TemplateTimeUpdated(index)),
-                                                QLocale::ShortFormat);
-        LBChanged->setText(when);
-        LBChanged->setProperty("hint", Translate(QStringLiteral("Last updated ")) + when);
-        SetDescription(package->TemplateDescription(index));
-        LastStage = stPasive;
-        if (drawNow) DrawStage(stPasive);
-    } catch (...) {
-        // A template that cannot be shown leaves the thumbnail as it was.
-    }
+    const QString when =
+        QLocale().toString(DateTimeFromTDateTime(package->TemplateTimeUpdated(index)), QLocale::ShortFormat);
+    LBChanged->setText(when);
+    LBChanged->setProperty("hint", Translate(QStringLiteral("Last updated ")) + when);
+    SetDescription(package->TemplateDescription(index));
+    LastStage = stPasive;
+    if (drawNow) DrawStage(stPasive);
 }
 
 bool TThumb::WithTemplate(const std::function<void(TEasyButon&)>& use) const {
@@ -169,11 +161,7 @@ void TThumb::StopMovie() {
 
 void TThumb::EnsurePicture() {
     if (FPictureDrawn || !HasTemplate()) return;
-    try {
-        DrawStage(LastStage);
-    } catch (...) {
-        // A template that cannot be drawn leaves the picture empty.
-    }
+    DrawStage(LastStage);
 }
 
 void TThumb::DropPicture() {
