@@ -158,6 +158,21 @@ Bitmap PictureSource(const TEasyButon& t, const Bitmap& picture, TColor seeThrou
     return source;
 }
 
+// Storing a template turns its materials' white into near-white, but records
+// the mouse-over material's top-right pixel as it was and puts it back on
+// reading. Where that pixel was the white the template was drawn against, it
+// now differs from the see-through colour by one step and would show as a lone
+// white dot in the corner of every mouse-over image on a dark page; it is drawn
+// as the see-through colour. The stored template keeps its pixel.
+const Bitmap& WithoutCornerDot(const Bitmap& material, TStage stage, TColor background, Bitmap& mended) {
+    if (stage != stActive || background != clNearWhite || material.isEmpty() ||
+        material.pixel(material.width() - 1, 0) != clWhite)
+        return material;
+    mended = material;
+    mended.setPixel(mended.width() - 1, 0, clNearWhite);
+    return mended;
+}
+
 // The material brought to S times its size for the cut-line resize at S: the
 // see-through colour stays exact, so the cut lines repeat the same rows.
 Bitmap ScaledMaterial(const Bitmap& material, int S, TColor background) {
@@ -170,9 +185,10 @@ TButtonTransparency TEasyButon::DrawMeAt(int X, int Y, Bitmap& TargetBmp, TStage
                                          bool Animated, bool ExplicitLockColor, int Scale) const {
     const TStageSettings s = StageSettings(Stage);
     const int S = ClampRenderScale(Scale);
-    const Bitmap& material = Material(Stage);
-    const Bitmap& picture = Picture(Stage);
     const TColor background = ColorBits(ColorToRGB(s.Background));
+    Bitmap mended;
+    const Bitmap& material = WithoutCornerDot(Material(Stage), Stage, background, mended);
+    const Bitmap& picture = Picture(Stage);
     const TColor pictureBackground = ColorBits(ColorToRGB(s.Picture.Background));
     const TButtonTransparency attributes{background, SaveData.FTransparent != 0};
     const bool lock = SaveData.FTransparent != 0 || ExplicitLockColor;

@@ -370,7 +370,10 @@ bool MakeAnimatedGif(const std::vector<TGifAnimationFrame>& frames, const TGifAn
                 if (count > 1 && now != kHole && shown(next, p) == kHole) clear.add(x, y);
             }
         Rect area_;
-        if (crop) {
+        // The first frame covers the whole picture even when cropping: what a
+        // first frame leaves uncovered is see-through in browsers but the
+        // background colour in other decoders.
+        if (crop && i > 0) {
             area_ = changed;
             area_.add(clear);
             if (area_.empty()) area_ = {0, 0, 1, 1}; // a frame must hold a pixel to carry its delay

@@ -106,6 +106,35 @@ TEST_F(ButtonRenderer, ResultCarriesTheStageBackgroundAsItsTransparentColour) {
     EXPECT_TRUE(r.Transparent);
 }
 
+// A template drawn against white and stored: its materials' white becomes the
+// near-white see-through colour, except the mouse-over material's top-right
+// pixel, which the stored form brings back white. Drawn, that pixel is
+// see-through like the rest of the corner, at every size, while the template
+// keeps it.
+TEST_F(ButtonRenderer, StoredMouseOverCornerIsSeeThroughNotAWhiteDot) {
+    Bitmap material(8, 6, RGB(20, 60, 140));
+    for (int x = 0; x < 8; ++x) {
+        material.setPixel(x, 0, clWhite);
+        material.setPixel(x, 5, clWhite);
+    }
+    auto source = Plain(material, 8, 6);
+    source->BitmapActive = material;
+    source->SetBackgroundPasiveColor(clWhite);
+    source->SetBackgroundActiveColor(clWhite);
+    TEasyButon stored;
+    stored.Assign(*source);
+    ASSERT_EQ(stored.BitmapActive.pixel(7, 0), clWhite);
+    ASSERT_EQ(stored.BackgroundActiveColor(), clNearWhite);
+    for (const auto [w, h] : {std::pair{8, 6}, {16, 12}, {5, 4}}) {
+        stored.SetWidth(w);
+        stored.SetHeight(h);
+        const Bitmap drawn = Render(stored, stActive);
+        EXPECT_EQ(drawn.pixel(w - 1, 0), clNearWhite) << w << "x" << h;
+        EXPECT_EQ(drawn.pixel(0, 0), clNearWhite) << w << "x" << h;
+    }
+    EXPECT_EQ(stored.BitmapActive.pixel(7, 0), clWhite);
+}
+
 // A material with a border of the background colour, enlarged or reduced:
 // wherever the nearest-neighbour image shows the background colour, the
 // result holds it exactly, with no blended edge.
