@@ -4,6 +4,7 @@
 // Each window is shown, then the screen is taken with ImageMagick's
 // `import -window root` and cut to the window. Skipped without ORVEL_SHOTS_DIR.
 #include "SampleContent.h"
+#include "ShotScenes.h"
 #include "StarterContent.h"
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
@@ -87,21 +88,7 @@ TEST(GuideScreenshots, MainWindowAndEveryDesignerPageInEnglishAndCzech) {
         // Edit mode shows the material pages; "my button" mode the menu page with a collection.
         TPackage& shown = *main.ActualPackage();
         for (TModeWizard mode : {mdEditTemplate, mdMyButton}) {
-            // My button starts from the blue glass with a house symbol (the guide's picture page shows it).
-            auto copy = std::make_unique<TEasyButon>();
-            copy->Assign(*shown.Templates(mode == mdMyButton && shown.Count() > 9 ? 9 : 0));
-            designer.SetTemplateButton(std::move(copy));
-            designer.PrepareOpening(mode);
-            designer.TemplateToControls();
-            if (mode == mdMyButton && designer.MenuButtonList.Count() == 0) {
-                for (const char* caption : {"Home", "Products", "Contact"}) {
-                    designer.TemplateButton()->SetTextPasive(QString::fromLatin1(caption));
-                    designer.TemplateButton()->SetTextActive(QString::fromLatin1(caption));
-                    designer.InsertToCollection();
-                }
-                designer.TemplateToControls();
-            }
-            designer.setGeometry(0, 0, 1083, 640);
+            OpenDesignerAsTheGuideShows(designer, shown, mode);
             designer.show();
             // "template-" pictures show the editing of a package template, "designer-" ones making my button.
             const QString prefix =

@@ -6,12 +6,13 @@
 //   tools/compare_shots.py /tmp/before /tmp/after
 // No X server and no timing: the same build gives the same pixels. Skipped without ORVEL_WINDOW_SHOTS.
 #include "SampleContent.h"
+#include "ShotScenes.h"
 #include "StarterContent.h"
 #include "UiTestSupport.h"
 #include "app/AppWindows.h"
 #include "app/FormMain.h"
-#include "app/PackageDialogCommands.h"
 #include "app/PackageCommands.h"
+#include "app/PackageDialogCommands.h"
 #include "base/Fonts.h"
 #include "designer/FWizard.h"
 #include "designer/FormContrast.h"
@@ -102,20 +103,7 @@ TEST(WindowShots, EveryWindowInEnglishAndCzech) {
 
         TPackage& shown = *main.ActualPackage();
         for (TModeWizard mode : {mdEditTemplate, mdMyButton}) {
-            auto copy = std::make_unique<TEasyButon>();
-            copy->Assign(*shown.Templates(mode == mdMyButton && shown.Count() > 9 ? 9 : 0));
-            designer.SetTemplateButton(std::move(copy));
-            designer.PrepareOpening(mode);
-            designer.TemplateToControls();
-            if (mode == mdMyButton && designer.MenuButtonList.Count() == 0) {
-                for (const char* caption : {"Home", "Products", "Contact"}) {
-                    designer.TemplateButton()->SetTextPasive(QString::fromLatin1(caption));
-                    designer.TemplateButton()->SetTextActive(QString::fromLatin1(caption));
-                    designer.InsertToCollection();
-                }
-                designer.TemplateToControls();
-            }
-            designer.setGeometry(0, 0, 1083, 640);
+            OpenDesignerAsTheGuideShows(designer, shown, mode);
             designer.show();
             for (int page = 0; page < pgCount; ++page) {
                 if (!designer.PG->isTabVisible(page)) continue;
