@@ -45,12 +45,6 @@ void Shoot(QWidget* window, const QString& folder, const QString& name) {
     EXPECT_EQ(status, 0) << name.toStdString();
 }
 
-int LanguageIndex(const char* dict) {
-    for (size_t i = 0; i < kLanguages.size(); ++i)
-        if (QLatin1String(kLanguages[i].dictValue) == QLatin1String(dict)) return int(i);
-    return 0;
-}
-
 } // namespace
 
 TEST(GuideScreenshots, MainWindowAndEveryDesignerPageInEnglishAndCzech) {
@@ -67,7 +61,7 @@ TEST(GuideScreenshots, MainWindowAndEveryDesignerPageInEnglishAndCzech) {
     const struct {
         const char* suffix;
         int language;
-    } languages[] = {{"en", 0}, {"cs", LanguageIndex("DICT_CZ.LNG")}};
+    } languages[] = {{"en", 0}, {"cs", LanguageIndexForDict(QStringLiteral("DICT_CZ.LNG"))}};
     for (const auto& language : languages) {
         main.ChooseLanguage(language.language);
         const QString lang = QString::fromLatin1(language.suffix);

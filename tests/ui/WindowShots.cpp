@@ -55,12 +55,6 @@ void ShowGrabHide(QWidget* w, const QString& folder, const QString& name) {
     w->hide();
 }
 
-int LanguageIndex(const char* dict) {
-    for (size_t i = 0; i < kLanguages.size(); ++i)
-        if (QLatin1String(kLanguages[i].dictValue) == QLatin1String(dict)) return int(i);
-    return 0;
-}
-
 } // namespace
 
 TEST(WindowShots, EveryWindowInEnglishAndCzech) {
@@ -80,7 +74,7 @@ TEST(WindowShots, EveryWindowInEnglishAndCzech) {
     const struct {
         const char* suffix;
         int language;
-    } languages[] = {{"en", 0}, {"cs", LanguageIndex("DICT_CZ.LNG")}};
+    } languages[] = {{"en", 0}, {"cs", LanguageIndexForDict(QStringLiteral("DICT_CZ.LNG"))}};
     for (const auto& language : languages) {
         main.ChooseLanguage(language.language);
         const QString lang = QString::fromLatin1(language.suffix);

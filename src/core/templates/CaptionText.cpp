@@ -2,6 +2,7 @@
 #include "GraphEffects.h"
 #include "RenderScale.h"
 #include "base/Fonts.h"
+#include "base/QtColor.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -131,11 +132,6 @@ int LineWidth(const QFont& font, const QString& text) {
     return lastWidth;
 }
 
-QColor ToQColor(TColor color) {
-    const TColor rgb = ColorToRGB(color);
-    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
-
 // How much ink `font` puts down for a sample line, as drawn.
 int64_t SampleInk(const QFont& font) {
     static const QString sample = QStringLiteral("Hamburgefonstiv 0123");
@@ -200,7 +196,7 @@ void DrawTextOn(QImage& image, const QFont& font, const QColor& color, int x, in
 
 void DrawText(Bitmap& bitmap, const QFont& font, TColor color, int x, int y, const QString& text) {
     QImage view = bitmap.view();
-    DrawTextOn(view, font, ToQColor(color), x, y, text);
+    DrawTextOn(view, font, ToQColor(ColorToRGB(color)), x, y, text);
 }
 
 // Where a caption line may put ink, relative to the top-left corner of its
