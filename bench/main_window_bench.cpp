@@ -1,6 +1,6 @@
 // Opening a package in the main window, offscreen, as a user waits for it:
 // 50 templates (every thumbnail drawn) and 2,000 templates (the first screen
-// must come quickly; the rest are drawn as they scroll into view).
+// must come quickly; thumbnails are made and drawn as they scroll into view).
 #include "SampleContent.h"
 #include "app/AppWindows.h"
 #include "app/FormMain.h"
@@ -90,9 +90,10 @@ BENCHMARK(BM_OpenPackage50)->Unit(benchmark::kMillisecond);
 
 // The program started with a package of 1 or 2,000 templates selected: from
 // building the main window (which reads the package list and the package)
-// until its first screen of thumbnails is painted. rss_MB and peak_rss_MB are
-// the resident memory after every thumbnail came and was scrolled through, and
-// the most it reached (the heap's own peak: run the bench under heaptrack).
+// until its first screen of thumbnails is painted. scroll_ms is the time to
+// page through every thumbnail to the end and back; rss_MB and peak_rss_MB the
+// resident memory after it and the most it reached (the heap's own peak: run the
+// bench under heaptrack); thumb_widgets the most thumbnails made at once.
 void BM_StartWithPackage(benchmark::State& state) {
     const int count = int(state.range(0));
     QTemporaryDir dir;
@@ -101,6 +102,7 @@ void BM_StartWithPackage(benchmark::State& state) {
     QDir(dir.path()).mkpath(QStringLiteral("Packages"));
     WritePackage(dir.filePath(QStringLiteral("Packages/big.bpk")), count);
     size_t shown = 0;
+    qsizetype widgets = 0;
     double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -113,20 +115,18 @@ void BM_StartWithPackage(benchmark::State& state) {
         QApplication::processEvents();
         benchmark::DoNotOptimize(main.grab());
         state.PauseTiming();
-        // The rest of the thumbnails come while the window answers; then the memory is read.
-        QElapsedTimer rest;
-        rest.start();
-        while (int(main.Thumbs().size()) < count && rest.elapsed() < 60000)
-            QApplication::processEvents();
-        state.counters["rest_ms"] = double(rest.elapsed());
-        // Scrolled through to the end and back, as a user looking for a template.
+        // Paged through to the end and back, as a user looking for a template.
+        QElapsedTimer scroll;
+        scroll.start();
         QScrollBar* bar = main.ScrollBox->verticalScrollBar();
         for (int y = 0; y <= bar->maximum(); y += bar->pageStep()) {
             bar->setValue(y);
             QApplication::processEvents();
+            widgets = std::max(widgets, main.ThumbArea->findChildren<ui::TThumb*>().size());
         }
         bar->setValue(0);
         QApplication::processEvents();
+        state.counters["scroll_ms"] = double(scroll.elapsed());
         state.counters["rss_MB"] = ResidentMegabytes();
         peak = std::max(peak, ResidentMegabytes("VmHWM:"));
         shown = main.Thumbs().size();
@@ -134,6 +134,7 @@ void BM_StartWithPackage(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["templates"] = double(shown);
+    state.counters["thumb_widgets"] = double(widgets);
     state.counters["peak_rss_MB"] = peak;
 }
 BENCHMARK(BM_StartWithPackage)->Arg(1)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);

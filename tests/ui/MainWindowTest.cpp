@@ -297,42 +297,74 @@ TEST_F(MainWindow, LongDescriptionsAreElidedWithTheWholeTextInTheTooltip) {
         EXPECT_EQ(thumb.LBDesc->toolTip(), c.text);
         const QStringList lines = shown.split(QLatin1Char('\n'));
         EXPECT_LE(lines.size(), thumb.LBDesc->height() / metrics.lineSpacing());
-        if (c.elided) EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-        if (!c.elided) EXPECT_EQ(shown, c.text);
+        if (c.elided) {
+            EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+        } else {
+            EXPECT_EQ(shown, c.text);
+        }
         for (const QString& line : lines)
             EXPECT_LE(metrics.horizontalAdvance(line), thumb.LBDesc->width()) << line.toStdString();
     }
 }
 
-// A big package shows its first screen at once, makes the rest while the window answers,
-// and keeps drawn only the thumbnails in and near the view.
-TEST_F(MainWindow, BigPackageDrawsWhatIsInView) {
+// A big package has thumbnails only in and near the view: scrolling hands those far
+// away on to the templates coming into view, so the widgets made follow the screen,
+// not the package; the selected template keeps its thumbnail wherever it is.
+TEST_F(MainWindow, BigPackageMakesThumbnailsOnlyNearTheView) {
     WritePackage("big", 400);
     TFormMain& main = Open();
     main.resize(1000, 700);
     main.show();
+    QApplication::processEvents();
     ASSERT_NE(main.ActualPackage(), nullptr);
-    ASSERT_EQ(main.ActualPackage()->Count(), 400);
-    EXPECT_LT(main.Thumbs().size(), 400u); // the rest come later
-    ASSERT_FALSE(main.Thumbs().empty());
+    ASSERT_EQ(main.Thumbs().size(), 400u); // one place per template, from the start
+    EXPECT_EQ(main.StatusPanels->PanelText(0), QStringLiteral(" Templates: 400"));
+    const auto made = [&main] { return main.ThumbArea->findChildren<TThumb*>().size(); };
+    const auto inView = [&main](int index) {
+        const QRect seen(QPoint(0, main.ScrollBox->verticalScrollBar()->value()),
+                         main.ScrollBox->viewport()->size());
+        return seen.intersects(main.Thumbs()[size_t(index)]->geometry());
+    };
+    ASSERT_NE(main.Thumbs().front(), nullptr);
     EXPECT_TRUE(main.Thumbs().front()->PictureDrawn());
     EXPECT_FALSE(main.Thumbs().front()->IMG->pixmap().isNull());
+    EXPECT_EQ(main.Thumbs().back(), nullptr);
+    EXPECT_LT(made(), 100);
+    main.Thumbs()[2]->SetSelected(true);
 
-    for (int i = 0; i < 100 && main.Thumbs().size() < 400; ++i)
+    // Scrolled page by page to the end: what is in view has its own thumbnail, drawn.
+    QScrollBar* bar = main.ScrollBox->verticalScrollBar();
+    qsizetype most = 0;
+    for (int y = 0;; y = std::min(y + bar->pageStep(), bar->maximum())) {
+        bar->setValue(y);
         QApplication::processEvents();
-    ASSERT_EQ(main.Thumbs().size(), 400u);
-    EXPECT_EQ(main.StatusPanels->PanelText(0), QStringLiteral(" Templates: 400"));
-    EXPECT_FALSE(main.Thumbs().back()->PictureDrawn());
-
-    // Scrolled to the end: the last ones are drawn, the first ones (far above) freed.
-    main.ScrollBox->verticalScrollBar()->setValue(main.ScrollBox->verticalScrollBar()->maximum());
-    EXPECT_TRUE(main.Thumbs().back()->PictureDrawn());
-    EXPECT_FALSE(main.Thumbs().back()->IMG->pixmap().isNull());
-    EXPECT_FALSE(main.Thumbs().front()->PictureDrawn());
-    EXPECT_TRUE(main.Thumbs().front()->IMG->pixmap().isNull());
-    const int drawn = int(std::count_if(main.Thumbs().begin(), main.Thumbs().end(),
-                                        [](const TThumb* t) { return t->PictureDrawn(); }));
-    EXPECT_LT(drawn, 200);
+        most = std::max(most, made());
+        if (y == bar->maximum()) break;
+    }
+    EXPECT_LT(most, 100) << "thumbnails were made for templates far from the view";
+    for (int i = 0; i < 400; ++i) {
+        const TThumb* thumb = main.Thumbs()[size_t(i)];
+        if (i >= 396) {
+            ASSERT_NE(thumb, nullptr) << i;
+            EXPECT_TRUE(inView(i)) << i;
+            EXPECT_TRUE(thumb->PictureDrawn()) << i;
+            EXPECT_EQ(thumb->LBDesc->toolTip(), QStringLiteral("Sample template \"T%1\"").arg(i));
+        }
+        if (i < 300 && i != 2) {
+            EXPECT_EQ(thumb, nullptr) << i;
+        }
+    }
+    // The selection kept its thumbnail far above and is found again.
+    ASSERT_NE(main.Thumbs()[2], nullptr);
+    EXPECT_EQ(main.LastSelectedThumb, main.Thumbs()[2]);
+    EXPECT_TRUE(main.Thumbs()[2]->Selected());
+    main.RescrollToSelected();
+    QApplication::processEvents();
+    EXPECT_TRUE(inView(2));
+    ASSERT_NE(main.Thumbs()[1], nullptr);
+    EXPECT_TRUE(main.Thumbs()[1]->PictureDrawn());
+    EXPECT_FALSE(main.Thumbs()[1]->Selected());
+    EXPECT_EQ(main.Thumbs()[1]->LBDesc->toolTip(), QStringLiteral("Sample template \"T1\""));
 }
 
 // Thumbnails of a big package show their texts and buttons without keeping a
@@ -342,12 +374,11 @@ TEST_F(MainWindow, BigPackageDecodesOnlyTheTemplatesCommandsTake) {
     TFormMain& main = Open();
     main.resize(1000, 700);
     main.show();
+    QApplication::processEvents(); // laid out for the window's size
     TPackage* package = main.ActualPackage();
     ASSERT_NE(package, nullptr);
-    for (int i = 0; i < 100 && main.Thumbs().size() < 400; ++i)
-        QApplication::processEvents();
-    ASSERT_EQ(main.Thumbs().size(), 400u);
     main.ScrollBox->verticalScrollBar()->setValue(main.ScrollBox->verticalScrollBar()->maximum());
+    QApplication::processEvents();
     const auto decoded = [package] {
         int count = 0;
         for (int i = 0; i < package->Count(); ++i)
@@ -355,8 +386,8 @@ TEST_F(MainWindow, BigPackageDecodesOnlyTheTemplatesCommandsTake) {
         return count;
     };
     EXPECT_EQ(decoded(), 0);
-    EXPECT_EQ(main.Thumbs()[321]->LBDesc->toolTip(), QStringLiteral("Sample template \"T321\""));
     ASSERT_TRUE(main.Thumbs().back()->PictureDrawn());
+    EXPECT_EQ(main.Thumbs()[321], nullptr); // far above the view
     main.SelectTemplateByDateTime(40321.0);
     ASSERT_EQ(main.LastSelectedThumb, main.Thumbs()[321]);
     EXPECT_EQ(decoded(), 0);
@@ -372,12 +403,11 @@ TEST_F(MainWindow, BigPackageDecodesOnlyTheTemplatesCommandsTake) {
               RenderButtonPixmap(*package->Templates(399), stPasive, buffer).toImage());
 }
 
-// A command given while thumbnails are still coming acts on all of them.
-TEST_F(MainWindow, CommandsWaitForEveryThumbnailOfABigPackage) {
+// A command on a big package acts on the whole package at once, whatever thumbnails are made.
+TEST_F(MainWindow, CommandsOnABigPackageActAtOnce) {
     WritePackage("big", 300);
     TFormMain& main = Open();
-    ASSERT_LT(main.Thumbs().size(), 300u);
+    ASSERT_EQ(main.Thumbs().size(), 300u);
     main.RunCommand(cmTagFav);
-    EXPECT_EQ(main.Thumbs().size(), 300u);
     EXPECT_EQ(main.ActualPackage()->Tag(), ptFav);
 }

@@ -21,15 +21,6 @@
 
 namespace orvel::ui {
 
-namespace {
-// Up to this many thumbnails every one is drawn as the package opens; beyond it
-// only those in and near the view are.
-constexpr int kAllDrawnThumbs = 100;
-// A big package first makes a screenful of thumbnails (a large screen holds about
-// 50), then this many per turn of the event loop.
-constexpr int kFirstThumbs = 60;
-constexpr int kThumbBatch = 100;
-} // namespace
 
 TFormMain::TFormMain(QWidget* parent)
     : QMainWindow(parent), FTranslator(std::make_unique<TWindowTranslator>(this)) {
@@ -50,11 +41,7 @@ TFormMain::TFormMain(QWidget* parent)
     RunNewButtonTimer->setInterval(10);
     connect(RunNewButtonTimer, &QTimer::timeout, this, [this] { RunCommand(cmCreateMyButton); });
 
-    FThumbLoader = new QTimer(this);
-    FThumbLoader->setInterval(0);
-    connect(FThumbLoader, &QTimer::timeout, this, [this] { AddThumbBatch(); });
-    connect(ScrollBox->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { ShowPicturesInView(); });
+    FThumbGrid = new TThumbGrid(this, ScrollBox, ThumbArea, [this] { return GetUniqueThumbName(); });
     connect(LBPackages, &QListWidget::currentRowChanged, this, [this] {
         if (!FFillingList) PackageChosen();
     });
@@ -80,7 +67,7 @@ TFormMain::TFormMain(QWidget* parent)
 }
 
 TFormMain::~TFormMain() {
-    ClearThumbs();
+    FThumbGrid->SetPackage(nullptr);
 }
 
 // ---------------------------------------------------------------- packages
@@ -139,17 +126,9 @@ void TFormMain::PackageChosen() {
     SetControls();
 }
 
-void TFormMain::ClearThumbs() {
-    if (FThumbLoader) FThumbLoader->stop();
-    LastSelectedThumb = nullptr;
-    for (TThumb* thumb : FThumbs)
-        delete thumb;
-    FThumbs.clear();
-}
-
 void TFormMain::LoadPackageFile(const QString& packageFileName) {
     TopPanel->setEnabled(false);
-    ClearThumbs();
+    FThumbGrid->SetPackage(nullptr);
     FActualPackage.reset();
     if (!packageFileName.isEmpty()) {
         FActualPackage = std::make_unique<TPackage>();
@@ -160,44 +139,12 @@ void TFormMain::LoadPackageFile(const QString& packageFileName) {
             FShownPackageFile = packageFileName;
             StatusPanels->SetPanelText(1, Translator().Translate(QStringLiteral(" Package: ")) +
                                               packageFileName);
-            const int count = FActualPackage->Count();
-            AddThumbs(count <= kAllDrawnThumbs ? count : kFirstThumbs);
-            if (int(FThumbs.size()) < count) FThumbLoader->start();
-            if (!FThumbs.empty()) FThumbs.front()->SetSelected(true);
-            PlaceThumbs();
+            FThumbGrid->SetPackage(FActualPackage.get());
+            FThumbGrid->Layout();
         }
     }
     TopPanel->setEnabled(true);
     SetControls();
-    RefreshStatusTexts();
-}
-
-void TFormMain::AddThumbs(int upTo) {
-    const int count = FActualPackage ? FActualPackage->Count() : 0;
-    const bool drawAll = count <= kAllDrawnThumbs;
-    upTo = std::min(upTo, count);
-    for (int i = int(FThumbs.size()); i < upTo; ++i) {
-        DrawProgress(0, i, count - 1);
-        auto* thumb = new TThumb(this, ThumbArea);
-        thumb->setObjectName(GetUniqueThumbName());
-        thumb->SetPackageTemplate(FActualPackage.get(), i, drawAll);
-        thumb->show();
-        FThumbs.push_back(thumb);
-    }
-}
-
-void TFormMain::AddThumbBatch() {
-    AddThumbs(int(FThumbs.size()) + kThumbBatch);
-    if (!FActualPackage || int(FThumbs.size()) >= FActualPackage->Count()) FThumbLoader->stop();
-    PlaceThumbs();
-    RefreshStatusTexts();
-}
-
-void TFormMain::FinishThumbs() {
-    if (!FThumbLoader || !FThumbLoader->isActive()) return;
-    FThumbLoader->stop();
-    AddThumbs(FActualPackage ? FActualPackage->Count() : 0);
-    PlaceThumbs();
     RefreshStatusTexts();
 }
 
@@ -206,56 +153,12 @@ void TFormMain::RefreshStatusTexts() {
         StatusPanels->SetPanelText(1,
                                    Translator().Translate(QStringLiteral(" Package: ")) + FShownPackageFile);
     StatusPanels->SetPanelText(0, Translator().Translate(QStringLiteral(" Templates: ")) +
-                                      QString::number(FThumbs.size()));
+                                      QString::number(FThumbGrid->Count()));
     StatusPanels->repaint();
 }
 
-void TFormMain::PlaceThumbs() {
-    int w = 1, h = 1;
-    for (const TThumb* thumb : FThumbs) {
-        w = std::max(w, thumb->width());
-        h = std::max(h, thumb->height());
-    }
-    const int count = int(FThumbs.size());
-    // As many whole columns as the width holds; when the rows need the
-    // vertical scroll bar, the columns are counted again without its width.
-    const QSize room = ScrollBox->maximumViewportSize();
-    const auto columnsFor = [&](int width) { return std::max(1, (width - kThumbGap) / (w + kThumbGap)); };
-    const auto rowsFor = [&](int columns) { return (count + columns - 1) / columns; };
-    int columns = columnsFor(room.width());
-    if (kThumbGap + rowsFor(columns) * (h + kThumbGap) > room.height())
-        columns = columnsFor(room.width() - ScrollBox->verticalScrollBar()->sizeHint().width());
-    for (int i = 0; i < count; ++i)
-        FThumbs[size_t(i)]->move(kThumbGap + (i % columns) * (w + kThumbGap),
-                                 kThumbGap + (i / columns) * (h + kThumbGap));
-    const int usedColumns = std::min(columns, std::max(count, 1));
-    ThumbArea->resize(kThumbGap + usedColumns * (w + kThumbGap),
-                      kThumbGap + rowsFor(columns) * (h + kThumbGap));
-    ShowPicturesInView();
-}
-
-void TFormMain::ShowPicturesInView() {
-    if (int(FThumbs.size()) <= kAllDrawnThumbs) {
-        for (TThumb* thumb : FThumbs)
-            thumb->EnsurePicture();
-        return;
-    }
-    // A screen above and below is drawn ahead of scrolling; beyond three screens the pictures go.
-    const int top = ScrollBox->verticalScrollBar()->value();
-    const int screen = std::max(1, ScrollBox->viewport()->height());
-    const int drawFrom = top - screen, drawTo = top + 2 * screen;
-    const int keepFrom = top - 3 * screen, keepTo = top + 4 * screen;
-    for (TThumb* thumb : FThumbs) {
-        const int y0 = thumb->y(), y1 = thumb->y() + thumb->height();
-        if (y1 >= drawFrom && y0 <= drawTo)
-            thumb->EnsurePicture();
-        else if (y1 < keepFrom || y0 > keepTo)
-            thumb->DropPicture();
-    }
-}
-
 void TFormMain::RelayoutThumbs() {
-    PlaceThumbs();
+    FThumbGrid->Layout();
     // A new width moves the selection to another row: it stays in view.
     if (LastSelectedThumb) ScrollBox->ensureWidgetVisible(LastSelectedThumb, 0, kThumbGap);
 }
@@ -267,15 +170,16 @@ bool TFormMain::eventFilter(QObject* watched, QEvent* event) {
 
 void TFormMain::SelectTemplateByDateTime(TDateTime dt) {
     // The thumbnails follow the package's order; its times are read without decoding a template.
-    for (size_t i = 0; FActualPackage && i < FThumbs.size(); ++i)
-        if (FActualPackage->TemplateTimeUpdated(int(i)) == dt) {
-            FThumbs[i]->SetSelected(true);
+    for (int i = 0; FActualPackage && i < FThumbGrid->Count(); ++i)
+        if (FActualPackage->TemplateTimeUpdated(i) == dt) {
+            FThumbGrid->Select(i);
             return;
         }
 }
 
 void TFormMain::RescrollToSelected() {
-    if (LastSelectedThumb) ScrollBox->verticalScrollBar()->setValue(LastSelectedThumb->y() - kThumbGap);
+    if (const int selected = FThumbGrid->SelectedIndex(); selected >= 0)
+        ScrollBox->verticalScrollBar()->setValue(FThumbGrid->Cell(selected).y() - kThumbGap);
 }
 
 QString TFormMain::GetUniqueThumbName() {
@@ -301,7 +205,7 @@ void TFormMain::SetControls() {
         m->setEnabled(!StartPackageLoaded);
 
     const bool current = FActualPackage != nullptr && !StartPackageLoaded;
-    const bool hasTemplates = current && !FThumbs.empty();
+    const bool hasTemplates = current && FThumbGrid->Count() > 0;
     const bool templatesEnabled = hasTemplates;
     for (TBtnimage* b : {IMBNewButton, BEditTemplate, IMBPreview})
         b->SetImageEnabled(templatesEnabled);

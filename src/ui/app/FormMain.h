@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ThumbGrid.h"
 #include "controls/Frame_thumb.h"
 #include "controls/WindowTranslator.h"
 #include "packages/PackageTypes.h"
@@ -95,7 +96,8 @@ public:
     void PackageChosen();
 
     TPackage* ActualPackage() const { return FActualPackage.get(); }
-    const std::vector<TThumb*>& Thumbs() const { return FThumbs; }
+    // The thumbnail of each template; a big package's are made only in and near the view (null elsewhere).
+    const std::vector<TThumb*>& Thumbs() const { return FThumbGrid->Thumbs(); }
     bool StartPackageLoaded = false;
     int ThumbNameCounter = 0;
     bool AdvancedToolbar() const;
@@ -147,17 +149,6 @@ private:
     void SaveConfigurationFromMenus();
     void ShowToolbarHint(const QString& hint);
     void ShowToolbarPicture(int index, bool mouseOver);
-    void ClearThumbs();
-    void PlaceThumbs();
-    // Draws the thumbnails in and near the view and frees those far from it, so a big
-    // package costs what is on screen; a small one keeps every thumbnail drawn.
-    void ShowPicturesInView();
-    // A big package's thumbnails after the first screen are made a batch per turn of the
-    // event loop, so the window shows and answers while they come.
-    void AddThumbs(int upTo);
-    void AddThumbBatch();
-    // Makes the thumbnails still to come at once (before a command acts on them).
-    void FinishThumbs();
 
     std::unique_ptr<TWindowTranslator> FTranslator;
     QString FShownPackageFile; // the package named in the status bar
@@ -165,8 +156,7 @@ private:
     std::array<std::function<void()>, cmCommandCount> FCommands;
     TUserSettings FSettings;
     std::unique_ptr<TPackage> FActualPackage;
-    std::vector<TThumb*> FThumbs;
-    QTimer* FThumbLoader = nullptr;
+    TThumbGrid* FThumbGrid = nullptr;
     QTimer* FMaximizeTimer;
     TFormAbout* FAbout = nullptr;
     bool FFillingList = false;

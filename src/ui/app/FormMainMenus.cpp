@@ -130,7 +130,6 @@ void TFormMain::SetCommand(TMainCommand command, std::function<void()> handler) 
 }
 
 void TFormMain::RunCommand(TMainCommand command) {
-    FinishThumbs(); // commands see every template's thumbnail
     if (FCommands[command]) FCommands[command]();
 }
 
