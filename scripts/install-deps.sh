@@ -21,6 +21,8 @@ packages=(
   # Fallback faces for scripts the caption faces lack: CJK, Thai, emoji (DejaVu holds the rest)
   fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-symbola
   xvfb xauth
+  # finds the main window on the virtual screen in bench/start_time.sh
+  xdotool
   chromium
   # The desktop integration and its checks: the MIME database and GLib's view of it,
   # AppStream and desktop entry validation, the .deb (cpack, dpkg-shlibdeps) and xdg-mime
