@@ -132,7 +132,12 @@ void TFormMain::LoadPackageFile(const QString& packageFileName) {
     FActualPackage.reset();
     if (!packageFileName.isEmpty()) {
         FActualPackage = std::make_unique<TPackage>();
+        // Reading is what takes long in a big package: the status bar shows how far it got.
+        FActualPackage->OnProgress = [this](TPackage&, int min, int position, int max) {
+            DrawProgress(min, position, max);
+        };
         FActualPackage->LoadPackageFromFile(packageFileName);
+        FActualPackage->OnProgress = nullptr; // later saves keep the status bar's texts
         if (!TPackage::IsVersionSupported(FActualPackage->Version())) {
             ShowIncorrectPackageVersion(packageFileName, FActualPackage->Version());
         } else {

@@ -30,7 +30,10 @@ int TStatusPanels::ProgressPercent(int min, int position, int max) {
 }
 
 void TStatusPanels::DrawProgress(int min, int position, int max) {
-    FProgress = ProgressPercent(min, position, max);
+    // A big package reports every template it reads; the bar changes a hundred times at most.
+    const int percent = ProgressPercent(min, position, max);
+    if (percent == FProgress) return;
+    FProgress = percent;
     repaint();
 }
 
