@@ -419,28 +419,36 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
             candidates.push_back(TColor(c));
         identity = true;
     } else if (automatic) {
-        // Each weighting gives its fewest colours within the limit; the
-        // palette whose pictures code shorter wins, or the closer one when
-        // neither keeps within the limit.
-        std::vector<TColor> perPixel, squareRoot;
-        double perPixelError = 0, squareRootError = 0;
-        if (!FewestWithinLimit(histogram, capacity, Weight::PerPixel, 0, perPixel, perPixelError) ||
-            !FewestWithinLimit(histogram, capacity, Weight::SquareRoot, int(perPixel.size()), squareRoot,
-                               squareRootError))
+        // The square-root weighting gives its fewest colours within the
+        // limit. On small pictures the per-pixel one does too, and the palette
+        // whose pictures code shorter wins (or the closer one when neither
+        // keeps within the limit): each wins on some buttons. On big ones the
+        // square root alone is used: it won on every big picture measured,
+        // where the second search and the trial codings cost the most.
+        constexpr uint64_t kBothWeightingsMostPixels = 65536;
+        std::vector<TColor> squareRoot, perPixel;
+        double squareRootError = 0, perPixelError = 0;
+        if (!FewestWithinLimit(histogram, capacity, Weight::SquareRoot, 0, squareRoot, squareRootError))
             return false;
-        const bool perPixelWithin = perPixelError <= kAutomaticColorsMaxError;
-        const bool squareRootWithin = squareRootError <= kAutomaticColorsMaxError;
-        bool takeSquareRoot;
-        if (perPixel == squareRoot)
-            takeSquareRoot = false;
-        else if (perPixelWithin != squareRootWithin)
-            takeSquareRoot = squareRootWithin;
-        else if (!perPixelWithin)
-            takeSquareRoot = squareRootError < perPixelError;
-        else
-            takeSquareRoot = CodedBytes(pictures, histogram, usage, squareRoot, hasExact, exact, keepEntry) <
-                             CodedBytes(pictures, histogram, usage, perPixel, hasExact, exact, keepEntry);
-        candidates = takeSquareRoot ? squareRoot : perPixel;
+        candidates = squareRoot;
+        if (histogram.pixels <= kBothWeightingsMostPixels) {
+            if (!FewestWithinLimit(histogram, capacity, Weight::PerPixel, int(squareRoot.size()), perPixel,
+                                   perPixelError))
+                return false;
+            const bool squareRootWithin = squareRootError <= kAutomaticColorsMaxError;
+            const bool perPixelWithin = perPixelError <= kAutomaticColorsMaxError;
+            bool takePerPixel;
+            if (perPixel == squareRoot)
+                takePerPixel = false;
+            else if (perPixelWithin != squareRootWithin)
+                takePerPixel = perPixelWithin;
+            else if (!perPixelWithin)
+                takePerPixel = perPixelError < squareRootError;
+            else
+                takePerPixel = CodedBytes(pictures, histogram, usage, perPixel, hasExact, exact, keepEntry) <
+                               CodedBytes(pictures, histogram, usage, squareRoot, hasExact, exact, keepEntry);
+            if (takePerPixel) candidates = perPixel;
+        }
     } else if (!PaletteOf(histogram, capacity, candidates)) {
         return false;
     }
