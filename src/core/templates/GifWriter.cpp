@@ -101,12 +101,22 @@ void PutImage(QByteArray& out, const TGifDocument& document, const TGifFrame& fr
     const std::vector<uint8_t> pixels = StoredOrder(frame, frame.Pixels);
     const std::vector<uint8_t> free =
         freeAllowed ? StoredOrder(frame, frame.MayBeTransparent) : std::vector<uint8_t>();
-    // No one way of coding free pixels wins everywhere, and frames are small
-    // next to what another try costs, so each way is tried.
+    // No one way of coding free pixels, nor of cutting strings, wins
+    // everywhere, and frames are small next to what another try costs, so
+    // each way is tried. Look-ahead is left out on big frames: it saved
+    // nothing on those measured (their tables fill and restart often) and
+    // costs the most there.
+    constexpr size_t kLookaheadMostPixels = 65536;
+    const bool lookahead = pixels.size() <= kLookaheadMostPixels;
     std::vector<uint8_t> code = GifLzwEncode(pixels, free, frame.TransparentIndex, codeSize);
-    if (freeAllowed)
-        for (TGifFreeChoice choice : {gfcLongestPreferOwn, gfcAllFree, gfcAllOwn, gfcFollowRun}) {
-            std::vector<uint8_t> other = GifLzwEncode(pixels, free, frame.TransparentIndex, codeSize, choice);
+    for (TGifParse parse : {gpLongest, gpLookahead})
+        for (TGifFreeChoice choice :
+             {gfcLongestPreferFree, gfcLongestPreferOwn, gfcAllFree, gfcAllOwn, gfcFollowRun}) {
+            if (parse == gpLongest && choice == gfcLongestPreferFree) continue; // the first try
+            if (parse == gpLookahead && !lookahead) continue;
+            if (!freeAllowed && choice != gfcLongestPreferFree) continue;       // all code alike
+            std::vector<uint8_t> other =
+                GifLzwEncode(pixels, free, frame.TransparentIndex, codeSize, choice, parse);
             if (other.size() < code.size()) code.swap(other);
         }
     out.append(char(codeSize));
