@@ -267,7 +267,7 @@ TEST(ColorReduction, TheWebPaletteGivesOnlyWebColours) {
             ASSERT_EQ(image.color(x, y), NearestWebColor(picture.pixel(x, y)));
 }
 
-// "Automatic" takes the fewest colours that keep the picture within the error
+// "Automatic" takes few colours that keep the picture within the error
 // limit: a picture of few colours keeps exactly those, a smooth one far fewer
 // than 256 without passing the limit, and crowded or noisy ones as many as
 // they need up to 256 (which may pass it); the transparent colour stays exact
