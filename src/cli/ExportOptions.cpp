@@ -84,7 +84,7 @@ TOptionSpecs ExportOptionSpecs() {
         {"--dir", "D", "the folder written to"},
         {"--name", "NAME", "the images' name: p_NAME1 and a_NAME1 (default menubutton)"},
         {"--format", "gif|png|jpg|bmp|webp", "the images' format"},
-        {"--colors", "3..9|auto", "GIF colour bits; 9: the web palette; auto: the fewest that do"},
+        {"--colors", "3..9|auto", "GIF colour bits; 9: the web palette; auto: few that do, for a small file"},
         {"--quality", "1..100", "JPEG quality"},
         {"--level", "0..9", "PNG compression level"},
         {"--transparent", "0|1", "transparent or not, for every button (default: each its own)"},

@@ -1,5 +1,7 @@
 #include "ColorReduction.h"
 
+#include "GifLzw.h"
+
 #include <libimagequant.h>
 
 #include <algorithm>
@@ -37,10 +39,15 @@ public:
             FBySum.push_back({Sum(candidates[i]), int(i)});
         std::sort(FBySum.begin(), FBySum.end());
     }
-    int find(TColor color) const {
+    // `hint`, when given, is a candidate likely to be near: it bounds the search from the start.
+    int find(TColor color, int hint = -1) const {
         const int sum = Sum(color);
         const auto start = std::lower_bound(FBySum.begin(), FBySum.end(), std::pair<int, int>{sum, -1});
         int best = -1, bestDistance = std::numeric_limits<int>::max();
+        if (hint >= 0 && size_t(hint) < FCandidates.size()) {
+            best = hint;
+            bestDistance = Distance(FCandidates[size_t(hint)], color);
+        }
         auto consider = [&](const std::pair<int, int>& entry) {
             const int gap = entry.first - sum;
             if (gap * gap > 3 * bestDistance) return false;
@@ -70,34 +77,50 @@ struct Usage {
     int index = -1;     // index into the final palette
 };
 
+// The colours of the pictures apart from the kept one, in the order first
+// met, with their pixel counts.
+struct Histogram {
+    std::vector<TColor> colors;
+    std::vector<uint64_t> counts;
+    uint64_t pixels = 0; // all pixels, the kept colour's too
+};
+
 struct LiqDeleter {
     void operator()(liq_attr* p) const { liq_attr_destroy(p); }
     void operator()(liq_histogram* p) const { liq_histogram_destroy(p); }
     void operator()(liq_result* p) const { liq_result_destroy(p); }
 };
 
+// How much a colour's pixels count when a palette is chosen: each pixel, or
+// the square root of their number. The second spends fewer entries on large
+// smooth areas (every band more in a gradient costs the LZW coder a run of new
+// strings) and more on small details, which cost few bytes whatever their colour.
+enum class Weight { PerPixel, SquareRoot };
+
 // A palette of at most `capacity` (2..256) colours for the given histogram.
 // `speed` is libimagequant's 1 (best) .. 10 (fastest), 4 its default.
-bool Quantize(const std::vector<uint32_t>& order, const std::unordered_map<uint32_t, Usage>& usage,
-              int capacity, std::vector<TColor>& palette, int speed = 4) {
+bool Quantize(const Histogram& histogram, int capacity, std::vector<TColor>& palette, int speed = 4,
+              Weight weight = Weight::PerPixel) {
     std::unique_ptr<liq_attr, LiqDeleter> attr(liq_attr_create());
     if (!attr || liq_set_max_colors(attr.get(), capacity) != LIQ_OK ||
         liq_set_speed(attr.get(), speed) != LIQ_OK)
         return false;
-    std::unique_ptr<liq_histogram, LiqDeleter> histogram(liq_histogram_create(attr.get()));
-    if (!histogram) return false;
+    std::unique_ptr<liq_histogram, LiqDeleter> liqHistogram(liq_histogram_create(attr.get()));
+    if (!liqHistogram) return false;
     std::vector<liq_histogram_entry> entries;
-    entries.reserve(order.size());
-    for (uint32_t c : order) {
-        const uint64_t count = usage.at(c).count;
-        entries.push_back({{GetRValue(TColor(c)), GetGValue(TColor(c)), GetBValue(TColor(c)), 255},
-                           unsigned(std::min<uint64_t>(count, std::numeric_limits<unsigned>::max()))});
+    entries.reserve(histogram.colors.size());
+    for (size_t i = 0; i < histogram.colors.size(); ++i) {
+        const TColor c = histogram.colors[i];
+        uint64_t count = histogram.counts[i];
+        if (weight == Weight::SquareRoot) count = uint64_t(std::lround(std::sqrt(double(count))));
+        entries.push_back({{GetRValue(c), GetGValue(c), GetBValue(c), 255},
+                           unsigned(std::clamp<uint64_t>(count, 1, std::numeric_limits<unsigned>::max()))});
     }
-    if (liq_histogram_add_colors(histogram.get(), attr.get(), entries.data(), int(entries.size()), 0.45455) !=
-        LIQ_OK)
+    if (liq_histogram_add_colors(liqHistogram.get(), attr.get(), entries.data(), int(entries.size()),
+                                 0.45455) != LIQ_OK)
         return false;
     liq_result* raw = nullptr;
-    if (liq_histogram_quantize(histogram.get(), attr.get(), &raw) != LIQ_OK || !raw) return false;
+    if (liq_histogram_quantize(liqHistogram.get(), attr.get(), &raw) != LIQ_OK || !raw) return false;
     std::unique_ptr<liq_result, LiqDeleter> result(raw);
     const liq_palette* quantized = liq_get_palette(result.get());
     if (!quantized || quantized->count == 0) return false;
@@ -107,13 +130,14 @@ bool Quantize(const std::vector<uint32_t>& order, const std::unordered_map<uint3
     return true;
 }
 
-TColor WeightedMean(const std::vector<uint32_t>& order, const std::unordered_map<uint32_t, Usage>& usage) {
+TColor WeightedMean(const Histogram& histogram) {
     double r = 0, g = 0, b = 0, total = 0;
-    for (uint32_t c : order) {
-        const double n = double(usage.at(c).count);
-        r += n * GetRValue(TColor(c));
-        g += n * GetGValue(TColor(c));
-        b += n * GetBValue(TColor(c));
+    for (size_t i = 0; i < histogram.colors.size(); ++i) {
+        const TColor c = histogram.colors[i];
+        const double n = double(histogram.counts[i]);
+        r += n * GetRValue(c);
+        g += n * GetGValue(c);
+        b += n * GetBValue(c);
         total += n;
     }
     if (total <= 0) return clBlack;
@@ -122,30 +146,167 @@ TColor WeightedMean(const std::vector<uint32_t>& order, const std::unordered_map
 
 // A palette of at most `capacity` colours for the histogram: its own colours
 // when they fit, else a quantised one.
-bool PaletteOf(const std::vector<uint32_t>& order, const std::unordered_map<uint32_t, Usage>& usage,
-               int capacity, std::vector<TColor>& palette, int speed = 4) {
+bool PaletteOf(const Histogram& histogram, int capacity, std::vector<TColor>& palette, int speed = 4,
+               Weight weight = Weight::PerPixel) {
     palette.clear();
-    if (int(order.size()) <= capacity) {
-        for (uint32_t c : order)
-            palette.push_back(TColor(c));
+    if (int(histogram.colors.size()) <= capacity) {
+        palette = histogram.colors;
         return true;
     }
     if (capacity == 1) {
-        palette.push_back(WeightedMean(order, usage));
+        palette.push_back(WeightedMean(histogram));
         return true;
     }
-    return Quantize(order, usage, capacity, palette, speed);
+    return Quantize(histogram, capacity, palette, speed, weight);
 }
 
-// ReductionError of the histogram mapped to its nearest colours in `palette`;
-// `pixels` counts the kept colour's pixels too (they are exact).
-double MappedError(const std::vector<uint32_t>& order, const std::unordered_map<uint32_t, Usage>& usage,
-                   const std::vector<TColor>& palette, uint64_t pixels) {
+// ReductionError of the histogram mapped to its nearest colours in
+// `palette`, the kept colour's pixels exact. `nearest` holds each colour's
+// entry; as it comes in it speeds up the search (entries that moved little
+// are near still), and it goes out as found.
+double MappedError(const Histogram& histogram, const std::vector<TColor>& palette, std::vector<int>& nearest) {
+    nearest.resize(histogram.colors.size(), -1);
+    const NearestFinder finder(palette);
     double sum = 0;
+    for (size_t i = 0; i < histogram.colors.size(); ++i) {
+        // Without an entry of its own yet, the colour met before it is likely near.
+        const int hint = nearest[i] >= 0 ? nearest[i] : i > 0 ? nearest[i - 1] : -1;
+        nearest[i] = finder.find(histogram.colors[i], hint);
+        sum += double(histogram.counts[i]) * Distance(histogram.colors[i], palette[size_t(nearest[i])]);
+    }
+    return histogram.pixels ? std::sqrt(sum / (3.0 * double(histogram.pixels))) / 255.0 : 0;
+}
+
+// Steps of k-means: each entry moves to the mean of the colours nearest to
+// it, weighted by their pixels. A palette chosen with other weights, or in
+// another colour space, comes closer to the picture at the same count.
+// Returns the error of the palette it leaves.
+double Refine(const Histogram& histogram, std::vector<TColor>& palette, int steps) {
+    struct Sum {
+        double r = 0, g = 0, b = 0, n = 0;
+    };
+    std::vector<int> nearest;
+    double error = MappedError(histogram, palette, nearest);
+    for (int step = 0; step < steps; ++step) {
+        std::vector<Sum> sums(palette.size());
+        for (size_t i = 0; i < histogram.colors.size(); ++i) {
+            Sum& sum = sums[size_t(nearest[i])];
+            const TColor c = histogram.colors[i];
+            const double n = double(histogram.counts[i]);
+            sum.r += n * GetRValue(c);
+            sum.g += n * GetGValue(c);
+            sum.b += n * GetBValue(c);
+            sum.n += n;
+        }
+        std::vector<TColor> moved = palette;
+        for (size_t k = 0; k < palette.size(); ++k)
+            if (const Sum& sum = sums[k]; sum.n > 0)
+                moved[k] = RGB(int(sum.r / sum.n + 0.5), int(sum.g / sum.n + 0.5), int(sum.b / sum.n + 0.5));
+        if (moved == palette) break;
+        std::vector<int> movedNearest = nearest;
+        const double movedError = MappedError(histogram, moved, movedNearest);
+        // Rounding the means may, rarely, make a step worse.
+        if (movedError >= error) break;
+        palette.swap(moved);
+        nearest.swap(movedNearest);
+        error = movedError;
+    }
+    return error;
+}
+
+constexpr int kRefineSteps = 3;
+
+// A quick palette of `count` colours for one weighting, refined, and its error.
+bool RefinedPalette(const Histogram& histogram, int count, Weight weight, std::vector<TColor>& palette,
+                    double& error) {
+    // libimagequant's fastest setting does: the steps of k-means after it make
+    // up for most of what a careful palette would find.
+    if (!PaletteOf(histogram, count, palette, 10, weight)) return false;
+    error = Refine(histogram, palette, kRefineSteps);
+    return true;
+}
+
+// The fewest colours whose error stays within the limit, for one weighting.
+// The error falls as colours are added, so the count is found by halving the
+// range between a count that passes the limit and one that keeps within it;
+// `guess` (a count another weighting needed, or 0) narrows that range first,
+// stepping away from it in growing steps. Only a picture 256 colours cannot
+// hold passes the limit: it gets its closest palette of `capacity` colours.
+bool FewestWithinLimit(const Histogram& histogram, int capacity, Weight weight, int guess,
+                       std::vector<TColor>& palette, double& error) {
+    int low = 0, high = capacity; // `low` passes the limit (0 always does); `high` is the answer so far
+    std::vector<TColor> tried;
+    double triedError = 0;
+    palette.clear();
+    auto within = [&](int count) {
+        if (!RefinedPalette(histogram, count, weight, tried, triedError)) return std::optional<bool>();
+        if (triedError > kAutomaticColorsMaxError) {
+            low = count;
+            return std::optional<bool>(false);
+        }
+        // `high` only ever moves to a count that kept within, so this is its palette.
+        high = count;
+        palette.swap(tried);
+        error = triedError;
+        return std::optional<bool>(true);
+    };
+    if (guess > 0 && guess < capacity) {
+        const std::optional<bool> first = within(guess);
+        if (!first) return false;
+        for (int step = 1;; step *= 2) {
+            const int next = *first ? guess - step : guess + step;
+            if (next <= low || next >= high) break;
+            const std::optional<bool> kept = within(next);
+            if (!kept) return false;
+            if (*kept != *first) break;
+        }
+    }
+    while (high - low > 1) {
+        if (!within((low + high) / 2)) return false;
+    }
+    if (palette.empty()) {
+        if (!RefinedPalette(histogram, high, weight, palette, error)) return false;
+    }
+    return true;
+}
+
+// The bytes of the colour table and LZW codes the pictures take reduced to
+// `palette` (each colour to its nearest entry, the kept colour to an entry of
+// its own after them), as the GIF writer codes a frame of its own.
+size_t CodedBytes(const std::vector<const Bitmap*>& pictures, const Histogram& histogram,
+                  std::unordered_map<uint32_t, Usage>& usage, const std::vector<TColor>& palette,
+                  bool hasExact, uint32_t exact, bool keepEntry) {
     const NearestFinder nearest(palette);
-    for (uint32_t c : order)
-        sum += double(usage.at(c).count) * Distance(TColor(c), palette[size_t(nearest.find(TColor(c)))]);
-    return pixels ? std::sqrt(sum / (3.0 * double(pixels))) / 255.0 : 0;
+    for (TColor c : histogram.colors)
+        usage[uint32_t(c)].candidate = nearest.find(c);
+    const int kept = int(palette.size());
+    const int entries = kept + (keepEntry ? 1 : 0);
+    int tableBits = 1;
+    while ((1 << tableBits) < entries)
+        ++tableBits;
+    size_t bytes = size_t(3) << tableBits;
+    std::vector<uint8_t> indices;
+    for (const Bitmap* picture : pictures) {
+        indices.clear();
+        indices.reserve(size_t(picture->width()) * size_t(picture->height()));
+        // Neighbours mostly share a colour; the last one's index is kept at hand.
+        uint32_t last = 0xFFFFFFFF;
+        uint8_t lastIndex = 0;
+        for (int y = 0; y < picture->height(); ++y) {
+            const uint8_t* p = picture->scanLine(y);
+            for (int x = 0; x < picture->width(); ++x, p += 3) {
+                const uint32_t c = ColorAt(p);
+                if (c != last) {
+                    last = c;
+                    lastIndex = uint8_t(hasExact && c == exact ? kept : usage.find(c)->second.candidate);
+                }
+                indices.push_back(lastIndex);
+            }
+        }
+        const int highest = *std::max_element(indices.begin(), indices.end());
+        bytes += GifLzwEncode(indices, {}, 0, GifMinCodeSize(highest)).size();
+    }
+    return bytes;
 }
 
 std::vector<TColor> WebPalette() {
@@ -206,9 +367,19 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
     const uint32_t exact = hasExact ? uint32_t(ColorBits(*request.Exact)) : 0;
 
     // Histogram of every colour except the kept one, in the order first met.
+    // Runs of one colour are counted before they are looked up.
     std::unordered_map<uint32_t, Usage> usage;
     std::vector<uint32_t> order;
     bool exactUsed = false;
+    uint32_t run = 0;
+    uint64_t runLength = 0;
+    auto countRun = [&] {
+        if (runLength == 0) return;
+        auto [it, inserted] = usage.try_emplace(run);
+        if (inserted) order.push_back(run);
+        it->second.count += runLength;
+        runLength = 0;
+    };
     for (const Bitmap* picture : pictures)
         for (int y = 0; y < height; ++y) {
             const uint8_t* p = picture->scanLine(y);
@@ -218,14 +389,25 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
                     exactUsed = true;
                     continue;
                 }
-                auto [it, inserted] = usage.try_emplace(c);
-                if (inserted) order.push_back(c);
-                ++it->second.count;
+                if (c != run) {
+                    countRun();
+                    run = c;
+                }
+                ++runLength;
             }
         }
+    countRun();
 
     const bool keepEntry = exactUsed || request.ReserveEntry;
     const int capacity = std::max(1, (1 << bits) - (keepEntry ? 1 : 0));
+    Histogram histogram;
+    histogram.pixels = uint64_t(width) * uint64_t(height) * pictures.size();
+    histogram.colors.reserve(order.size());
+    histogram.counts.reserve(order.size());
+    for (uint32_t c : order) {
+        histogram.colors.push_back(TColor(c));
+        histogram.counts.push_back(usage[c].count);
+    }
 
     // The colours the others may take, then each colour's nearest one.
     std::vector<TColor> candidates;
@@ -237,27 +419,37 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
             candidates.push_back(TColor(c));
         identity = true;
     } else if (automatic) {
-        // The error falls as colours are added; the fewest within the limit
-        // is found by halving with quick palettes. The count found then gets a
-        // careful palette, unless that one passes the limit where the quick one
-        // kept within it. Only a picture 256 colours cannot hold passes it.
-        const uint64_t pixels = uint64_t(width) * uint64_t(height) * pictures.size();
-        int low = 1, high = capacity;
-        std::vector<TColor> tried, passed;
-        while (low < high) {
-            const int middle = (low + high) / 2;
-            if (!PaletteOf(order, usage, middle, tried, 10)) return false;
-            if (MappedError(order, usage, tried, pixels) <= kAutomaticColorsMaxError) {
-                high = middle;
-                passed.swap(tried);
-            } else {
-                low = middle + 1;
-            }
+        // The square-root weighting gives its fewest colours within the
+        // limit. On small pictures the per-pixel one does too, and the palette
+        // whose pictures code shorter wins (or the closer one when neither
+        // keeps within the limit): each wins on some buttons. On big ones the
+        // square root alone is used: it won on every big picture measured,
+        // where the second search and the trial codings cost the most.
+        constexpr uint64_t kBothWeightingsMostPixels = 65536;
+        std::vector<TColor> squareRoot, perPixel;
+        double squareRootError = 0, perPixelError = 0;
+        if (!FewestWithinLimit(histogram, capacity, Weight::SquareRoot, 0, squareRoot, squareRootError))
+            return false;
+        candidates = squareRoot;
+        if (histogram.pixels <= kBothWeightingsMostPixels) {
+            if (!FewestWithinLimit(histogram, capacity, Weight::PerPixel, int(squareRoot.size()), perPixel,
+                                   perPixelError))
+                return false;
+            const bool squareRootWithin = squareRootError <= kAutomaticColorsMaxError;
+            const bool perPixelWithin = perPixelError <= kAutomaticColorsMaxError;
+            bool takePerPixel;
+            if (perPixel == squareRoot)
+                takePerPixel = false;
+            else if (perPixelWithin != squareRootWithin)
+                takePerPixel = perPixelWithin;
+            else if (!perPixelWithin)
+                takePerPixel = perPixelError < squareRootError;
+            else
+                takePerPixel = CodedBytes(pictures, histogram, usage, perPixel, hasExact, exact, keepEntry) <
+                               CodedBytes(pictures, histogram, usage, squareRoot, hasExact, exact, keepEntry);
+            if (takePerPixel) candidates = perPixel;
         }
-        if (!PaletteOf(order, usage, high, candidates)) return false;
-        if (!passed.empty() && MappedError(order, usage, candidates, pixels) > kAutomaticColorsMaxError)
-            candidates.swap(passed);
-    } else if (!PaletteOf(order, usage, capacity, candidates)) {
+    } else if (!PaletteOf(histogram, capacity, candidates)) {
         return false;
     }
     const NearestFinder nearest(candidates);
@@ -302,11 +494,19 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
         image.TransparentIndex = keptIndex;
         image.Pixels.resize(size_t(width) * size_t(height));
         uint8_t* target = image.Pixels.data();
+        uint32_t last = 0;
+        uint8_t lastIndex = 0;
+        bool any = false;
         for (int y = 0; y < height; ++y) {
             const uint8_t* p = picture->scanLine(y);
             for (int x = 0; x < width; ++x, p += 3) {
                 const uint32_t c = ColorAt(p);
-                *target++ = uint8_t(hasExact && c == exact ? keptIndex : usage.find(c)->second.index);
+                if (!any || c != last) {
+                    any = true;
+                    last = c;
+                    lastIndex = uint8_t(hasExact && c == exact ? keptIndex : usage.find(c)->second.index);
+                }
+                *target++ = lastIndex;
             }
         }
         out.push_back(std::move(image));

@@ -9,8 +9,9 @@
 namespace orvel {
 
 // How the GIF writer brings a 24-bit picture down to a colour table: the
-// 216-colour web-safe palette, a palette computed for the picture, or the
-// smallest computed palette whose error stays under kAutomaticColorsMaxError.
+// 216-colour web-safe palette, a palette computed for the picture, or a
+// computed palette of few colours whose error stays under
+// kAutomaticColorsMaxError, chosen for the shorter LZW coding.
 enum TGifReductionMethod : uint8_t { grWebPalette = 0, grQuantize = 1, grAutomatic = 2 };
 
 // The exporter's colour setting that leaves the colour count to us.
@@ -76,10 +77,11 @@ struct TReductionRequest {
 };
 
 // Reduces pictures of one size to one shared palette of at most 2^Bits entries
-// (the web palette: at most 216 plus the kept entry; automatic: the fewest
-// colours up to 256 whose ReductionError stays within kAutomaticColorsMaxError),
-// without dithering: every
-// pixel takes the nearest colour. The palette holds only colours in use, in the
+// (the web palette: at most 216 plus the kept entry; automatic: up to 256, the
+// fewest colours whose ReductionError stays within kAutomaticColorsMaxError
+// for each of two ways of weighting the picture's colours, of which the one
+// that codes shorter wins), without dithering: every pixel takes the nearest
+// colour. The palette holds only colours in use, in the
 // order they are first met, with the kept entry last. Returns false (and
 // leaves `out` empty) when the pictures differ in size or are empty or the
 // quantiser fails.

@@ -9,6 +9,11 @@ namespace {
 
 constexpr int kMaxCode = 4095;
 constexpr int kLookahead = 48;
+// Look-ahead parsing tries this many strings shorter than the longest, and
+// follows the next string this far at most: enough to see which reaches
+// further, at a bounded cost.
+constexpr size_t kShorterTries = 8;
+constexpr size_t kReach = 16;
 
 // The string table: code * 256 + index -> the longer string's code, 0 when
 // absent (no string of more than one index ever has code 0).
@@ -125,7 +130,7 @@ int GifMinCodeSize(int highest) {
 }
 
 std::vector<uint8_t> GifLzwEncode(const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& free,
-                                  int freeIndex, int minCodeSize, TGifFreeChoice choice) {
+                                  int freeIndex, int minCodeSize, TGifFreeChoice choice, TGifParse parse) {
     std::vector<uint8_t> out;
     BitWriter bits(out);
     const int clearCode = 1 << minCodeSize;
@@ -149,29 +154,54 @@ std::vector<uint8_t> GifLzwEncode(const std::vector<uint8_t>& pixels, const std:
                       choice);
 
     bits.put(clearCode, codeSize);
-    if (!pixels.empty()) {
-        int current = coder.start(table, 0);
-        for (size_t i = 1; i < pixels.size(); ++i) {
+    // How many pixels from i on the string beginning with `index` covers, at
+    // most `most`; `code` gets the string's code.
+    auto follow = [&](size_t i, int index, size_t most, int& code) {
+        code = index;
+        size_t length = 1;
+        for (size_t at = i + 1; at < pixels.size() && length < most; ++at, ++length) {
             int longer = 0;
-            const int index = coder.extend(table, current, i, longer);
-            if (index >= 0) {
-                current = longer;
-                continue;
-            }
-            bits.put(current, codeSize);
-            const int next = coder.start(table, i);
-            table.add(current, next, ++lastCode);
-            // Decoders widen their codes once the table reaches the current width.
-            if (lastCode >= (1 << codeSize) && codeSize < 12) ++codeSize;
-            if (lastCode == kMaxCode) {
-                bits.put(clearCode, codeSize);
-                table.clear();
-                codeSize = minCodeSize + 1;
-                lastCode = endCode;
-            }
-            current = next;
+            if (coder.extend(table, code, at, longer) < 0) break;
+            code = longer;
         }
-        bits.put(current, codeSize);
+        return length;
+    };
+    size_t i = 0;
+    int index = pixels.empty() ? 0 : coder.start(table, 0);
+    while (i < pixels.size()) {
+        int code = 0, unused = 0;
+        const size_t longest = follow(i, index, pixels.size(), code);
+        if (parse == gpLookahead && i + longest < pixels.size()) {
+            // The length that, with the string after it, covers the most pixels;
+            // the longest one wins ties.
+            size_t take = longest;
+            size_t best = longest + follow(i + longest, coder.start(table, i + longest), kReach, unused);
+            for (size_t length = longest - 1; length >= 1 && length + kShorterTries >= longest; --length) {
+                if (length + kReach <= best) break; // cannot reach further
+                const size_t reach = length + follow(i + length, coder.start(table, i + length), kReach, unused);
+                if (reach > best) best = reach, take = length;
+            }
+            if (take < longest) follow(i, index, take, code);
+            i += take;
+        } else {
+            i += longest;
+        }
+        bits.put(code, codeSize);
+        if (i >= pixels.size()) break;
+        index = coder.start(table, i);
+        // Decoders add an entry for every code after the first, even one the
+        // table already holds (a shorter string was taken); it keeps the
+        // entry it had.
+        ++lastCode;
+        if (!table.find(code, index)) table.add(code, index, lastCode);
+        // Decoders widen their codes once the table reaches the current width.
+        if (lastCode >= (1 << codeSize) && codeSize < 12) ++codeSize;
+        if (lastCode == kMaxCode) {
+            bits.put(clearCode, codeSize);
+            table.clear();
+            codeSize = minCodeSize + 1;
+            lastCode = endCode;
+        }
     }
     bits.put(endCode, codeSize);
     bits.flush();

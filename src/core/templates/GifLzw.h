@@ -26,8 +26,14 @@ enum TGifFreeChoice : uint8_t {
     gfcFollowRun
 };
 
+// How strings are cut: each the longest the table holds, or, where a string
+// a little shorter lets the next one reach further, that shorter one (one
+// step of look-ahead). Neither wins everywhere: a shorter string adds a table
+// entry the coder may not use again.
+enum TGifParse : uint8_t { gpLongest, gpLookahead };
+
 std::vector<uint8_t> GifLzwEncode(const std::vector<uint8_t>& pixels, const std::vector<uint8_t>& free,
                                   int freeIndex, int minCodeSize,
-                                  TGifFreeChoice choice = gfcLongestPreferFree);
+                                  TGifFreeChoice choice = gfcLongestPreferFree, TGifParse parse = gpLongest);
 
 } // namespace orvel

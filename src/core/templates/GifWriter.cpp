@@ -79,7 +79,8 @@ std::vector<uint8_t> StoredOrder(const TGifFrame& frame, const std::vector<uint8
     return stored;
 }
 
-void PutImage(QByteArray& out, const TGifDocument& document, const TGifFrame& frame) {
+// `lookaheadPixels` is what is left of the file's budget for look-ahead tries.
+void PutImage(QByteArray& out, const TGifDocument& document, const TGifFrame& frame, size_t& lookaheadPixels) {
     const bool local = !frame.LocalPalette.empty() && frame.LocalPalette != document.GlobalPalette;
     out.append(',');
     PutWord(out, frame.Left);
@@ -101,12 +102,23 @@ void PutImage(QByteArray& out, const TGifDocument& document, const TGifFrame& fr
     const std::vector<uint8_t> pixels = StoredOrder(frame, frame.Pixels);
     const std::vector<uint8_t> free =
         freeAllowed ? StoredOrder(frame, frame.MayBeTransparent) : std::vector<uint8_t>();
-    // No one way of coding free pixels wins everywhere, and frames are small
-    // next to what another try costs, so each way is tried.
+    // No one way of coding free pixels, nor of cutting strings, wins
+    // everywhere, and frames are small next to what another try costs, so
+    // each way is tried; look-ahead, the slowest, while the file's budget
+    // lasts (frames in order), which bounds its cost to about one more coding
+    // of a 256 x 256 picture. Big frames gain least from it: their tables
+    // fill and restart often.
+    const bool lookahead = pixels.size() <= lookaheadPixels;
+    if (lookahead) lookaheadPixels -= pixels.size();
     std::vector<uint8_t> code = GifLzwEncode(pixels, free, frame.TransparentIndex, codeSize);
-    if (freeAllowed)
-        for (TGifFreeChoice choice : {gfcLongestPreferOwn, gfcAllFree, gfcAllOwn, gfcFollowRun}) {
-            std::vector<uint8_t> other = GifLzwEncode(pixels, free, frame.TransparentIndex, codeSize, choice);
+    for (TGifParse parse : {gpLongest, gpLookahead})
+        for (TGifFreeChoice choice :
+             {gfcLongestPreferFree, gfcLongestPreferOwn, gfcAllFree, gfcAllOwn, gfcFollowRun}) {
+            if (parse == gpLongest && choice == gfcLongestPreferFree) continue; // the first try
+            if (parse == gpLookahead && !lookahead) continue;
+            if (!freeAllowed && choice != gfcLongestPreferFree) continue;       // all code alike
+            std::vector<uint8_t> other =
+                GifLzwEncode(pixels, free, frame.TransparentIndex, codeSize, choice, parse);
             if (other.size() < code.size()) code.swap(other);
         }
     out.append(char(codeSize));
@@ -146,9 +158,10 @@ bool WriteGif(const TGifDocument& gif, QByteArray& out, QString* error) {
     bytes.append('\0'); // square pixels
     if (global) PutTable(bytes, gif.GlobalPalette);
     if (gif.LoopCount >= 0) PutLooping(bytes, std::min(gif.LoopCount, 0xFFFF));
+    size_t lookaheadPixels = 65536;
     for (const TGifFrame& frame : gif.Frames) {
         if (frame.HasControl) PutControl(bytes, frame);
-        PutImage(bytes, gif, frame);
+        PutImage(bytes, gif, frame, lookaheadPixels);
     }
     bytes.append(';');
     out = bytes;

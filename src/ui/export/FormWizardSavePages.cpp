@@ -133,7 +133,7 @@ QWidget* TFormWizardSave::MakePictureSpecPage() {
     auto* reduction = new QGroupBox(QStringLiteral(" Color reduction "), gif);
     RGColorReduction = new QButtonGroup(this);
     auto* reductionGrid = new QGridLayout(reduction);
-    // The last choice leaves the count to the exporter: the fewest colours that keep the picture.
+    // The last choice leaves the count to the exporter: few colours that keep the picture, for a small file.
     const char* colours[] = {"8", "16", "32", "64", "128", "256", "Netscape 216", "Automatic"};
     for (int i = 0; i < 8; ++i) {
         auto* radio = new QRadioButton(QString::fromUtf8(colours[i]), reduction);

@@ -2,6 +2,7 @@
 
 #include "PictureTestSupport.h"
 #include "templates/ColorReduction.h"
+#include "templates/GifLzw.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -124,21 +125,43 @@ Bitmap CrowdedPicture() {
     return picture;
 }
 
+// `gif` as written, its one frame's codes replaced by `code` (a stream of
+// the frame's minimum code size).
+QByteArray WithCode(const TGifDocument& gif, const std::vector<uint8_t>& code) {
+    QByteArray bytes = Encoded(gif);
+    int tableBits = 1;
+    while ((size_t(1) << tableBits) < gif.GlobalPalette.size())
+        ++tableBits;
+    // Header and screen, the colour table, the control extension, the image descriptor.
+    const qsizetype data = 13 + 3 * (qsizetype(1) << tableBits) + (gif.Frames[0].HasControl ? 8 : 0) + 10;
+    bytes.truncate(data + 1); // keeps the minimum code size
+    for (size_t at = 0; at < code.size(); at += 255) {
+        const size_t length = std::min<size_t>(255, code.size() - at);
+        bytes.append(char(length));
+        bytes.append(reinterpret_cast<const char*>(code.data() + at), qsizetype(length));
+    }
+    bytes.append('\0').append(';');
+    return bytes;
+}
+
 // The LZW coder on what stresses it: tables that fill and restart, every code
 // size from 2 to 8 (a frame of low indices codes narrower than its palette),
-// single pixels, and pixels free to be left transparent.
+// single pixels, and pixels free to be left transparent; every way of coding
+// free pixels and of cutting strings must decode to the frame.
 TEST(GifWriter, CodesEveryCodeSizeAndFreePixelFaithfully) {
     struct Case {
         const char* name;
         int width, height, paletteSize, highest, freeEvery;
+        bool runs;
     };
     const Case cases[] = {
-        {"noise fills the table again and again", 300, 300, 256, 255, 0},
-        {"low indices under a full palette", 64, 40, 256, 3, 0},
-        {"one pixel", 1, 1, 2, 1, 0},
-        {"every width", 97, 13, 128, 100, 0},
-        {"free pixels among noise", 120, 90, 256, 255, 3},
-        {"free pixels in runs", 200, 50, 16, 15, 2},
+        {"noise fills the table again and again", 300, 300, 256, 255, 0, false},
+        {"low indices under a full palette", 64, 40, 256, 3, 0, false},
+        {"one pixel", 1, 1, 2, 1, 0, false},
+        {"every width", 97, 13, 128, 100, 0, false},
+        {"runs and noise fill the table", 400, 200, 4, 3, 0, true},
+        {"free pixels among noise", 120, 90, 256, 255, 3, false},
+        {"free pixels in runs", 200, 50, 16, 15, 2, true},
     };
     uint32_t seed = 12345;
     auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7FFF; };
@@ -156,21 +179,35 @@ TEST(GifWriter, CodesEveryCodeSizeAndFreePixelFaithfully) {
         frame.Transparent = c.freeEvery > 0;
         for (int i = 0; i < c.width * c.height; ++i) {
             // Runs of a colour with noise in between, so strings both repeat and break.
-            const bool run = c.freeEvery == 2 && (i / 7) % 2 == 0;
+            const bool run = c.runs && (i / 7) % 2 == 0;
             frame.Pixels.push_back(uint8_t(run ? (i / 14) % (c.highest + 1) : next() % (c.highest + 1)));
             if (c.freeEvery) frame.MayBeTransparent.push_back(next() % c.freeEvery == 0);
         }
         gif.Frames.push_back(frame);
-        const TGifDocument read = Decoded(Encoded(gif));
-        ASSERT_EQ(read.Frames.size(), 1u);
-        ASSERT_EQ(read.Frames[0].Pixels.size(), frame.Pixels.size());
-        for (size_t i = 0; i < frame.Pixels.size(); ++i) {
-            const uint8_t got = read.Frames[0].Pixels[i];
-            if (c.freeEvery && frame.MayBeTransparent[i])
-                ASSERT_TRUE(got == frame.Pixels[i] || got == frame.TransparentIndex) << i;
-            else
-                ASSERT_EQ(got, frame.Pixels[i]) << i;
-        }
+        int highest = 0;
+        for (size_t i = 0; i < frame.Pixels.size(); ++i)
+            highest = std::max(highest, c.freeEvery && frame.MayBeTransparent[i] ? frame.TransparentIndex
+                                                                                 : int(frame.Pixels[i]));
+        auto check = [&](const QByteArray& bytes) {
+            const TGifDocument read = Decoded(bytes);
+            ASSERT_EQ(read.Frames.size(), 1u);
+            ASSERT_EQ(read.Frames[0].Pixels.size(), frame.Pixels.size());
+            for (size_t i = 0; i < frame.Pixels.size(); ++i) {
+                const uint8_t got = read.Frames[0].Pixels[i];
+                if (c.freeEvery && frame.MayBeTransparent[i])
+                    ASSERT_TRUE(got == frame.Pixels[i] || got == frame.TransparentIndex) << i;
+                else
+                    ASSERT_EQ(got, frame.Pixels[i]) << i;
+            }
+        };
+        check(Encoded(gif)); // the writer's pick
+        for (TGifParse parse : {gpLongest, gpLookahead})
+            for (TGifFreeChoice choice :
+                 {gfcLongestPreferFree, gfcLongestPreferOwn, gfcAllFree, gfcAllOwn, gfcFollowRun}) {
+                SCOPED_TRACE(testing::Message() << "parse " << int(parse) << ", choice " << int(choice));
+                check(WithCode(gif, GifLzwEncode(frame.Pixels, frame.MayBeTransparent, frame.TransparentIndex,
+                                                 GifMinCodeSize(highest), choice, parse)));
+            }
     }
 }
 
@@ -230,7 +267,7 @@ TEST(ColorReduction, TheWebPaletteGivesOnlyWebColours) {
             ASSERT_EQ(image.color(x, y), NearestWebColor(picture.pixel(x, y)));
 }
 
-// "Automatic" takes the fewest colours that keep the picture within the error
+// "Automatic" takes few colours that keep the picture within the error
 // limit: a picture of few colours keeps exactly those, a smooth one far fewer
 // than 256 without passing the limit, and crowded or noisy ones as many as
 // they need up to 256 (which may pass it); the transparent colour stays exact
