@@ -64,7 +64,9 @@ void ExpectSameButtonAnimation(TEasyButon& t, TStage stage, const std::string& n
                     t.SaveAnimatedGIF(stage, QString(), &optimised, colorsBit, int(options), written));
                 EXPECT_EQ(Difference(plain, optimised), "") << name << ", transparent " << transparent << ", "
                                                             << colorsBit << " bits, options " << int(options);
-                if (options == (ooCrop | ooMerge)) EXPECT_LE(optimised.size(), plain.size()) << name;
+                if (options == (ooCrop | ooMerge)) {
+                    EXPECT_LE(optimised.size(), plain.size()) << name;
+                }
             }
         }
 }

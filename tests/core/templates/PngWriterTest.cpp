@@ -103,7 +103,9 @@ TEST(PngWriter, EveryPaletteOrderIsAWholePermutation) {
             std::sort(sorted.begin(), sorted.end());
             for (size_t i = 0; i < sorted.size(); ++i)
                 EXPECT_EQ(sorted[i], i);
-            if (keep >= 0) EXPECT_EQ(order[size_t(keep)], 0);
+            if (keep >= 0) {
+                EXPECT_EQ(order[size_t(keep)], 0);
+            }
         }
     }
 }
