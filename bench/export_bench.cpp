@@ -7,6 +7,8 @@
 #include "SampleContent.h"
 #include "StarterContent.h"
 #include "base/Fonts.h"
+#include "templates/AlphaPng.h"
+#include "templates/EdgeAlpha.h"
 #include "templates/GIFFrameExtractor.h"
 #include "templates/GifWriter.h"
 #include "templates/PictureFiles.h"
@@ -101,6 +103,19 @@ void BM_WritePng_500x250(benchmark::State& state) {
     state.counters["bytes"] = double(png.size());
 }
 
+// The palette PNG with per-entry alpha (quantising included) of the 500 x 250
+// button, its background see-through, at the default level.
+void BM_WritePngPaletteAlpha_500x250(benchmark::State& state) {
+    auto t = Button(500, 250, false);
+    Bitmap rendered(500, 250);
+    t->DrawMeAt(0, 0, rendered, stPasive);
+    const TAlphaImage image = EdgeAlpha(rendered, t->BackgroundPasiveColor());
+    QByteArray png;
+    for (auto _ : state)
+        WritePngPaletteAlpha(image, 7, png);
+    state.counters["bytes"] = double(png.size());
+}
+
 // One 200 x 60 button written as PNG at 1x and at 2x in turns, in one run:
 // "ratio" is the 2x export's time over the 1x export's (the 2x picture has
 // four times the pixels; the budget is three times the 1x time).
@@ -128,6 +143,7 @@ void BM_Export2xOver1x_200x60(benchmark::State& state) {
 }
 
 BENCHMARK(BM_WritePng_500x250)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePngPaletteAlpha_500x250)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Export2xOver1x_200x60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportAnimatedGif_200x60)->Arg(0)->Arg(ooCrop | ooMerge)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPng_500x250)->Unit(benchmark::kMillisecond);

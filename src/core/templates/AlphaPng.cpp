@@ -1,4 +1,5 @@
 #include "AlphaPng.h"
+#include "PngFile.h"
 
 #include <libimagequant.h>
 #include <png.h>
@@ -15,15 +16,10 @@ namespace orvel {
 namespace {
 
 // Everything the libpng calls touch lives here, so that a longjmp out of
-// libpng skips no destructor.
+// libpng skips no destructor. libpng writes the 32-bit RGBA files.
 struct TPngJob {
     uint32_t width = 0, height = 0;
-    int colorType = PNG_COLOR_TYPE_RGBA;
-    int bitDepth = 8;
     int level = 7;
-    png_color palette[256];
-    png_byte alpha[256];
-    int paletteSize = 0, alphaCount = 0;
     png_bytep* rows = nullptr;
     unsigned char* out = nullptr;
     size_t outSize = 0, outCapacity = 0;
@@ -63,14 +59,9 @@ bool Encode(TPngJob* job) {
     }
     png_set_write_fn(png, job, Append, Flush);
     png_set_compression_level(png, job->level);
-    png_set_IHDR(png, info, job->width, job->height, job->bitDepth, job->colorType, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, job->width, job->height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    if (job->colorType == PNG_COLOR_TYPE_PALETTE) {
-        png_set_PLTE(png, info, job->palette, job->paletteSize);
-        if (job->alphaCount > 0) png_set_tRNS(png, info, job->alpha, job->alphaCount, nullptr);
-    }
     png_write_info(png, info);
-    if (job->bitDepth < 8) png_set_packing(png);
     png_write_image(png, job->rows);
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
@@ -145,27 +136,22 @@ bool WritePngPaletteAlpha(const TAlphaImage& image, int compressLevel, QByteArra
     for (int pass = 0; pass < 2; ++pass)
         for (int i = 0; i < entries; ++i)
             if ((palette->entries[i].a < 255) == (pass == 0)) order[size_t(i)] = next++;
-    TPngJob job;
-    job.width = uint32_t(image.Width);
-    job.height = uint32_t(image.Height);
-    job.level = std::clamp(compressLevel, 0, 9);
-    job.colorType = PNG_COLOR_TYPE_PALETTE;
-    job.bitDepth = entries <= 2 ? 1 : entries <= 4 ? 2 : entries <= 16 ? 4 : 8;
-    job.paletteSize = entries;
+    TIndexedImage indexed;
+    indexed.Width = image.Width;
+    indexed.Height = image.Height;
+    indexed.Palette.resize(size_t(entries));
+    std::vector<uint8_t> alpha(static_cast<size_t>(entries));
     for (int i = 0; i < entries; ++i) {
         const liq_color& c = palette->entries[i];
-        const int k = order[size_t(i)];
-        job.palette[k] = {c.r, c.g, c.b};
-        job.alpha[k] = c.a;
-        if (c.a < 255) job.alphaCount = std::max(job.alphaCount, k + 1);
+        const size_t k = size_t(order[size_t(i)]);
+        indexed.Palette[k] = RGB(c.r, c.g, c.b);
+        alpha[k] = c.a;
     }
     for (uint8_t& p : pixels)
         p = uint8_t(order[p]);
-    std::vector<png_bytep> rows(size_t(image.Height));
-    for (int y = 0; y < image.Height; ++y)
-        rows[size_t(y)] = pixels.data() + size_t(y) * size_t(image.Width);
-    job.rows = rows.data();
-    return Finish(job, out, error);
+    indexed.Pixels = std::move(pixels);
+    // The same filters and deflate as the opaque palette PNG.
+    return WritePngWithAlphaPalette(indexed, alpha, std::clamp(compressLevel, 0, 9), out, error);
 }
 
 } // namespace orvel

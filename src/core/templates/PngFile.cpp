@@ -337,7 +337,15 @@ bool ReadPng(const QByteArray& data, Bitmap& out, TColor* transparentColor, bool
     return true;
 }
 
-bool WritePng(const TIndexedImage& image, int compressLevel, QByteArray& out, QString* error) {
+namespace {
+
+// The palette PNG of `image`; with `alpha` (one value per entry, 255 opaque)
+// the transparency chunk carries each entry's own alpha up to the last one
+// that is not opaque, and the palette keeps its order (the caller puts the
+// entries with alpha first); without it the transparent entry, if any, is the
+// only one in that chunk and the palette may be reordered.
+bool WritePaletteFile(const TIndexedImage& image, const std::vector<uint8_t>* alpha, int compressLevel,
+                      QByteArray& out, QString* error) {
     auto fail = [error](const char* text) {
         if (error) *error = QString::fromLatin1(text);
         return false;
@@ -347,18 +355,24 @@ bool WritePng(const TIndexedImage& image, int compressLevel, QByteArray& out, QS
         image.Pixels.size() != size_t(image.Width) * size_t(image.Height))
         return fail("No picture to write");
     if (entries == 0 || entries > 256) return fail("Bad palette");
+    if (alpha && alpha->size() != entries) return fail("Bad palette");
     if (size_t(*std::max_element(image.Pixels.begin(), image.Pixels.end())) >= entries)
         return fail("Index beyond the palette");
 
-    const bool transparent = image.TransparentIndex >= 0 && size_t(image.TransparentIndex) < entries;
+    const bool transparent = !alpha && image.TransparentIndex >= 0 && size_t(image.TransparentIndex) < entries;
     const int keepFirst = transparent ? image.TransparentIndex : -1;
+    const auto effortFor = [alpha](int level) {
+        PngEffort effort = EffortFor(level);
+        if (alpha) effort.TryOrders = false;
+        return effort;
+    };
     PngImageData data;
-    if (!SearchImageData(image, keepFirst, EffortFor(compressLevel), data)) return fail("Out of memory");
+    if (!SearchImageData(image, keepFirst, effortFor(compressLevel), data)) return fail("Out of memory");
     // The higher levels try more, but a wider ranking or a higher deflate
     // level is not always smaller: they also keep what the default finds.
     PngImageData fallback;
     if (compressLevel >= 8) {
-        if (!SearchImageData(image, keepFirst, EffortFor(7), fallback)) return fail("Out of memory");
+        if (!SearchImageData(image, keepFirst, effortFor(7), fallback)) return fail("Out of memory");
         if (fallback.Zlib.size() < data.Zlib.size()) data = std::move(fallback);
     }
     const PngImageData* winner = &data;
@@ -371,21 +385,40 @@ bool WritePng(const TIndexedImage& image, int compressLevel, QByteArray& out, QS
     header.insert(header.end(), {uint8_t(winner->BitDepth), uint8_t(PNG_COLOR_TYPE_PALETTE), 0, 0, 0});
     PutChunk(file, "IHDR", header.data(), header.size());
     std::vector<uint8_t> palette(entries * 3);
+    std::vector<uint8_t> alphas(entries, 255);
     for (size_t i = 0; i < entries; ++i) {
-        uint8_t* rgb = palette.data() + size_t(winner->Order[i]) * 3;
+        const size_t at = size_t(winner->Order[i]);
+        uint8_t* rgb = palette.data() + at * 3;
         rgb[0] = GetRValue(image.Palette[i]);
         rgb[1] = GetGValue(image.Palette[i]);
         rgb[2] = GetBValue(image.Palette[i]);
+        if (alpha) alphas[at] = (*alpha)[i];
     }
     PutChunk(file, "PLTE", palette.data(), palette.size());
     if (transparent) {
-        const uint8_t alpha = 0; // the transparent entry is index 0 in every order
-        PutChunk(file, "tRNS", &alpha, 1);
+        const uint8_t none = 0; // the transparent entry is index 0 in every order
+        PutChunk(file, "tRNS", &none, 1);
+    } else if (alpha) {
+        size_t listed = entries;
+        while (listed > 0 && alphas[listed - 1] == 255)
+            --listed;
+        if (listed > 0) PutChunk(file, "tRNS", alphas.data(), listed);
     }
     PutChunk(file, "IDAT", winner->Zlib.data(), winner->Zlib.size());
     PutChunk(file, "IEND", nullptr, 0);
     out = QByteArray(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
     return true;
+}
+
+} // namespace
+
+bool WritePng(const TIndexedImage& image, int compressLevel, QByteArray& out, QString* error) {
+    return WritePaletteFile(image, nullptr, compressLevel, out, error);
+}
+
+bool WritePngWithAlphaPalette(const TIndexedImage& image, const std::vector<uint8_t>& alpha, int compressLevel,
+                              QByteArray& out, QString* error) {
+    return WritePaletteFile(image, &alpha, compressLevel, out, error);
 }
 
 } // namespace orvel

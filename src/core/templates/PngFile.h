@@ -23,4 +23,11 @@ bool ReadPng(const QByteArray& data, Bitmap& out, TColor* transparentColor = nul
 // when it has one, is the only fully transparent entry of the transparency chunk.
 bool WritePng(const TIndexedImage& image, int compressLevel, QByteArray& out, QString* error = nullptr);
 
+// Writes `image` as a palette PNG whose entries carry their own alpha
+// (`alpha[i]` for entry i, 255 opaque; its TransparentIndex is not used). The
+// palette keeps its order, and the transparency chunk lists the entries up
+// to the last one that is not opaque: put the entries with alpha first.
+bool WritePngWithAlphaPalette(const TIndexedImage& image, const std::vector<uint8_t>& alpha, int compressLevel,
+                              QByteArray& out, QString* error = nullptr);
+
 } // namespace orvel

@@ -52,12 +52,15 @@ TEST(AlphaPictures, PaletteRgbaAndWebpKeepColoursAndAlpha) {
     for (const auto& picture : pictures) {
         SCOPED_TRACE(picture.name);
         QByteArray palette, rgba, webp;
-        ASSERT_TRUE(WritePngPaletteAlpha(picture.image, 9, palette));
+        // Each level takes its own way through filters and deflate.
+        for (int level : {0, 4, 7, 9}) {
+            ASSERT_TRUE(WritePngPaletteAlpha(picture.image, level, palette));
+            const QImage fromPalette = QImage::fromData(palette, "PNG").convertToFormat(QImage::Format_ARGB32);
+            EXPECT_EQ(fromPalette.size(), QSize(picture.image.Width, picture.image.Height)) << level;
+            EXPECT_LE(WorstDifference(picture.image, fromPalette), picture.paletteError) << level;
+        }
         ASSERT_TRUE(WritePngRgba(picture.image, 9, rgba));
         ASSERT_TRUE(WriteWebp(picture.image, {}, webp));
-        const QImage fromPalette = QImage::fromData(palette, "PNG").convertToFormat(QImage::Format_ARGB32);
-        EXPECT_EQ(fromPalette.size(), QSize(picture.image.Width, picture.image.Height));
-        EXPECT_LE(WorstDifference(picture.image, fromPalette), picture.paletteError);
         EXPECT_EQ(WorstDifference(picture.image, QImage::fromData(rgba, "PNG").convertToFormat(QImage::Format_ARGB32)),
                   0);
         int w = 0, h = 0;
