@@ -451,6 +451,11 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
         }
     } else if (!PaletteOf(histogram, capacity, candidates)) {
         return false;
+    } else {
+        // libimagequant weighs colours as the eye does; a few steps of k-means
+        // bring its palette closer to the picture in plain RGB, which is what
+        // a page shows pixel for pixel.
+        Refine(histogram, candidates, kRefineSteps);
     }
     const NearestFinder nearest(candidates);
     for (size_t i = 0; i < order.size(); ++i) {
