@@ -206,25 +206,6 @@ struct Rect {
     }
 };
 
-// The colours each later frame changes pixels to (approximately what it must
-// draw), one set a frame.
-std::vector<std::vector<size_t>> ChangedColours(const std::vector<TIndexedImage>& images, size_t entries) {
-    std::vector<std::vector<size_t>> sets;
-    std::vector<size_t> lastFrame(entries, 0);
-    for (size_t f = 1; f < images.size(); ++f) {
-        const std::vector<uint8_t>& now = images[f].Pixels;
-        const std::vector<uint8_t>& before = images[f - 1].Pixels;
-        std::vector<size_t> set;
-        for (size_t p = 0; p < now.size(); ++p)
-            if (now[p] != before[p] && lastFrame[now[p]] != f) {
-                lastFrame[now[p]] = f;
-                set.push_back(now[p]);
-            }
-        sets.push_back(std::move(set));
-    }
-    return sets;
-}
-
 // Bits the later frames' codes start with under an order (new index per old).
 size_t CodeSizeCost(const std::vector<std::vector<size_t>>& sets, const std::vector<size_t>& rank) {
     size_t cost = 0;
@@ -239,14 +220,13 @@ size_t CodeSizeCost(const std::vector<std::vector<size_t>>& sets, const std::vec
 
 // Orders the global palette so the frames after the first use low indices
 // only and code with short codes: the kept entry first, then either the
-// colours most frames change to, or frame by frame the colours each frame
-// changes to (from the frame with the fewest, or in frame order), whichever
+// colours most frames draw, or frame by frame the colours each frame draws
+// (`sets`, from the frame with the fewest, or in frame order), whichever
 // leaves the shorter codes; the rest by use.
-void OrderByUse(std::vector<TIndexedImage>& images) {
+void OrderByUse(std::vector<TIndexedImage>& images, const std::vector<std::vector<size_t>>& sets) {
     std::vector<TColor>& palette = images.front().Palette;
     const size_t entries = palette.size();
     const int kept = images.front().TransparentIndex;
-    const std::vector<std::vector<size_t>> sets = ChangedColours(images, entries);
     std::vector<uint64_t> inFrames(entries, 0), use(entries, 0);
     for (const std::vector<size_t>& set : sets)
         for (size_t c : set)
@@ -319,50 +299,22 @@ void OrderByUse(std::vector<TIndexedImage>& images) {
     }
 }
 
-} // namespace
-
-bool MakeAnimatedGif(const std::vector<TGifAnimationFrame>& frames, const TGifAnimationOptions& options,
-                     TGifDocument& out, QString* error) {
-    out = TGifDocument();
-    auto fail = [error](const char* text) {
-        if (error) *error = QString::fromLatin1(text);
-        return false;
-    };
-    if (frames.empty()) return fail("no frames");
-    const int width = frames.front().Picture.width();
-    const int height = frames.front().Picture.height();
-    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return fail("bad frame size");
-    std::vector<const Bitmap*> pictures;
-    for (const TGifAnimationFrame& frame : frames) {
-        if (frame.Picture.width() != width || frame.Picture.height() != height)
-            return fail("frames differ in size");
-        pictures.push_back(&frame.Picture);
-    }
-
-    const bool crop = options.Optimize.testFlag(ooCrop);
-    const bool merge = options.Optimize.testFlag(ooMerge) && frames.size() > 1;
-    std::vector<TIndexedImage> indexed;
-    // The colours do not depend on the optimisation: merging needs no entry of
-    // its own, as each frame picks an index its changed pixels do not use.
-    TReductionRequest request{options.Reduction, options.TransparentColor, false};
-    if (!ReduceColors(pictures, request, indexed)) return fail("colour reduction failed");
-    OrderByUse(indexed);
+// Appends to `gif` one frame per picture of `indexed`, each drawing what
+// changes from the frame before (see below); with `drawnSets`, also the
+// colours each frame after the first draws with its own index.
+void AppendFrames(const std::vector<TIndexedImage>& indexed, const std::vector<TGifAnimationFrame>& frames,
+                  bool crop, bool merge, bool hasTransparentColor, TGifDocument& gif,
+                  std::vector<std::vector<size_t>>* drawnSets) {
+    const int width = indexed.front().Width, height = indexed.front().Height;
     const int transparentIndex = indexed.front().TransparentIndex;
     // Only pixels of the transparent colour hold the kept entry.
-    const bool holes = options.TransparentColor.has_value() && transparentIndex >= 0;
+    const bool holes = hasTransparentColor && transparentIndex >= 0;
     const size_t paletteSize = indexed.front().Palette.size();
-
     const size_t area = size_t(width) * size_t(height);
     auto shown = [&](size_t frame, size_t p) -> uint16_t {
         const uint8_t index = indexed[frame].Pixels[p];
         return holes && index == transparentIndex ? kHole : index;
     };
-
-    TGifDocument gif;
-    gif.Width = width;
-    gif.Height = height;
-    gif.GlobalPalette = indexed.front().Palette;
-    gif.LoopCount = options.LoopCount;
 
     // `before` is what the viewer shows before frame i is drawn; it starts
     // see-through. Frame i must turn it into exactly what frame i shows. A
@@ -443,8 +395,55 @@ bool MakeAnimatedGif(const std::vector<TGifAnimationFrame>& frames, const TGifAn
             for (int y = area_.top; y < area_.bottom; ++y)
                 std::fill_n(before.begin() + ptrdiff_t(size_t(y) * size_t(width) + size_t(area_.left)),
                             area_.right - area_.left, kHole);
+        if (drawnSets && i > 0) {
+            std::vector<size_t>& set = drawnSets->emplace_back();
+            for (size_t index = 0; index < paletteSize; ++index)
+                if (drawn[index]) set.push_back(index);
+        }
         gif.Frames.push_back(std::move(frame));
     }
+}
+
+} // namespace
+
+bool MakeAnimatedGif(const std::vector<TGifAnimationFrame>& frames, const TGifAnimationOptions& options,
+                     TGifDocument& out, QString* error) {
+    out = TGifDocument();
+    auto fail = [error](const char* text) {
+        if (error) *error = QString::fromLatin1(text);
+        return false;
+    };
+    if (frames.empty()) return fail("no frames");
+    const int width = frames.front().Picture.width();
+    const int height = frames.front().Picture.height();
+    if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return fail("bad frame size");
+    std::vector<const Bitmap*> pictures;
+    for (const TGifAnimationFrame& frame : frames) {
+        if (frame.Picture.width() != width || frame.Picture.height() != height)
+            return fail("frames differ in size");
+        pictures.push_back(&frame.Picture);
+    }
+
+    const bool crop = options.Optimize.testFlag(ooCrop);
+    const bool merge = options.Optimize.testFlag(ooMerge) && frames.size() > 1;
+    std::vector<TIndexedImage> indexed;
+    // The colours do not depend on the optimisation: merging needs no entry of
+    // its own, as each frame picks an index its changed pixels do not use.
+    TReductionRequest request{options.Reduction, options.TransparentColor, false};
+    if (!ReduceColors(pictures, request, indexed)) return fail("colour reduction failed");
+    // What each frame draws does not depend on the palette's order: it is
+    // found once with the order as reduced, the order is chosen for it, and
+    // the frames are made with that order.
+    std::vector<std::vector<size_t>> drawn;
+    TGifDocument gif;
+    AppendFrames(indexed, frames, crop, merge, options.TransparentColor.has_value(), gif, &drawn);
+    OrderByUse(indexed, drawn);
+    gif = TGifDocument();
+    gif.Width = width;
+    gif.Height = height;
+    gif.GlobalPalette = indexed.front().Palette;
+    gif.LoopCount = options.LoopCount;
+    AppendFrames(indexed, frames, crop, merge, options.TransparentColor.has_value(), gif, nullptr);
     out = std::move(gif);
     return true;
 }
