@@ -39,6 +39,8 @@ QT_QPA_PLATFORM=offscreen "$bench" --samples="$s" 2>/dev/null
 
 size() { stat -c %s "$1"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "—" }'; }
+# Sizes to three places: a few bytes either way still shows.
+size_ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.3f", a / b; else printf "—" }'; }
 ours_ms() { awk -v n="$1" -v k="$2" '$1 == n && $2 == k { printf "%.1f", $3 }' "$s/times.txt"; }
 # Median wall time in milliseconds of RUNS runs of a shell command line.
 median_ms() {
@@ -78,10 +80,10 @@ head_row() {
   echo "|---|---|---|---|---|---|---|---|---|---|"
 }
 row() { # name ours theirs eo et to tt key
-  echo "| $1 | $2 | $3 | $(ratio "$2" "$3") | $4 | $5 | $(ratio "$4" "$5") | $6 | $7 | $(ratio "$6" "$7") |"
+  echo "| $1 | $2 | $3 | $(size_ratio "$2" "$3") | $4 | $5 | $(ratio "$4" "$5") | $6 | $7 | $(ratio "$6" "$7") |"
   add "$8.ours" "$2"; add "$8.theirs" "$3"
 }
-total() { echo "| **all** | ${sum[$1.ours]} | ${sum[$1.theirs]} | **$(ratio "${sum[$1.ours]}" "${sum[$1.theirs]}")** | | | | | | |"; }
+total() { echo "| **all** | ${sum[$1.ours]} | ${sum[$1.theirs]} | **$(size_ratio "${sum[$1.ours]}" "${sum[$1.theirs]}")** | | | | | | |"; }
 
 echo "### PNG: ours (level 7) ÷ pngquant --speed 1 --nofs 256, then optipng -o2"
 echo
@@ -168,7 +170,7 @@ if command -v cwebp >/dev/null; then
   echo
   echo "| Image | Ours | Compared with | Theirs | Ours vs theirs |"
   echo "|---|---|---|---|---|"
-  alpha_row() { echo "| $1 | $(size "$2") | $3 | $(size "$4") | $(ratio "$(size "$2")" "$(size "$4")") |"; }
+  alpha_row() { echo "| $1 | $(size "$2") | $3 | $(size "$4") | $(size_ratio "$(size "$2")" "$(size "$4")") |"; }
   for stage in p a; do
     picture="$a/rgba/${stage}_menubutton1.png"
     cwebp -quiet -lossless -z 9 -exact "$picture" -o "$work/${stage}_cwebp.webp"
