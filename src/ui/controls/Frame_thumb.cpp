@@ -147,7 +147,8 @@ void TThumb::DrawStageOf(TEasyButon& templ, TStage stage) {
     }
     StopMovie();
     Bitmap rendered; // the picture keeps what it needs
-    IMG->setPixmap(RenderButtonPixmap(templ, stage, rendered));
+    // Drawn for the screen's pixels: sharp on a high-density screen.
+    IMG->setPixmap(RenderButtonPixmap(templ, stage, rendered, IMG->devicePixelRatioF()));
     IMG->setGeometry(kPictureWidth / 2 - w / 2, kPictureHeight / 2 - h / 2, w, h);
 }
 
