@@ -71,12 +71,6 @@ private:
     std::vector<std::pair<int, int>> FBySum;
 };
 
-struct Usage {
-    uint64_t count = 0;
-    int candidate = -1; // index into the candidate palette
-    int index = -1;     // index into the final palette
-};
-
 // The colours of the pictures apart from the kept one, in the order first
 // met, with their pixel counts.
 struct Histogram {
@@ -270,15 +264,46 @@ bool FewestWithinLimit(const Histogram& histogram, int capacity, Weight weight, 
     return true;
 }
 
+// Where each colour of the histogram sits (its slot), and the colour kept exact.
+struct ColourSlots {
+    std::unordered_map<uint32_t, size_t> slot;
+    bool hasExact = false;
+    uint32_t exact = 0;
+};
+
+// Writes the palette index of every pixel of `picture` into `target`: the
+// entry `entryOfSlot` holds for its colour's slot, `keptIndex` for the kept colour.
+void IndexPixels(const Bitmap& picture, const ColourSlots& colours, const std::vector<int>& entryOfSlot,
+                 int keptIndex, uint8_t* target) {
+    // Neighbours mostly share a colour; the last one's index is kept at hand.
+    uint32_t last = 0;
+    uint8_t lastIndex = 0;
+    bool any = false;
+    for (int y = 0; y < picture.height(); ++y) {
+        const uint8_t* p = picture.scanLine(y);
+        for (int x = 0; x < picture.width(); ++x, p += 3) {
+            const uint32_t c = ColorAt(p);
+            if (!any || c != last) {
+                any = true;
+                last = c;
+                lastIndex = uint8_t(colours.hasExact && c == colours.exact
+                                        ? keptIndex
+                                        : entryOfSlot[colours.slot.find(c)->second]);
+            }
+            *target++ = lastIndex;
+        }
+    }
+}
+
 // The bytes of the colour table and LZW codes the pictures take reduced to
 // `palette` (each colour to its nearest entry, the kept colour to an entry of
 // its own after them), as the GIF writer codes a frame of its own.
 size_t CodedBytes(const std::vector<const Bitmap*>& pictures, const Histogram& histogram,
-                  std::unordered_map<uint32_t, Usage>& usage, const std::vector<TColor>& palette,
-                  bool hasExact, uint32_t exact, bool keepEntry) {
+                  const ColourSlots& colours, const std::vector<TColor>& palette, bool keepEntry) {
     const NearestFinder nearest(palette);
-    for (TColor c : histogram.colors)
-        usage[uint32_t(c)].candidate = nearest.find(c);
+    std::vector<int> entryOfSlot(histogram.colors.size());
+    for (size_t i = 0; i < histogram.colors.size(); ++i)
+        entryOfSlot[i] = nearest.find(histogram.colors[i]);
     const int kept = int(palette.size());
     const int entries = kept + (keepEntry ? 1 : 0);
     int tableBits = 1;
@@ -287,22 +312,8 @@ size_t CodedBytes(const std::vector<const Bitmap*>& pictures, const Histogram& h
     size_t bytes = size_t(3) << tableBits;
     std::vector<uint8_t> indices;
     for (const Bitmap* picture : pictures) {
-        indices.clear();
-        indices.reserve(size_t(picture->width()) * size_t(picture->height()));
-        // Neighbours mostly share a colour; the last one's index is kept at hand.
-        uint32_t last = 0xFFFFFFFF;
-        uint8_t lastIndex = 0;
-        for (int y = 0; y < picture->height(); ++y) {
-            const uint8_t* p = picture->scanLine(y);
-            for (int x = 0; x < picture->width(); ++x, p += 3) {
-                const uint32_t c = ColorAt(p);
-                if (c != last) {
-                    last = c;
-                    lastIndex = uint8_t(hasExact && c == exact ? kept : usage.find(c)->second.candidate);
-                }
-                indices.push_back(lastIndex);
-            }
-        }
+        indices.resize(size_t(picture->width()) * size_t(picture->height()));
+        IndexPixels(*picture, colours, entryOfSlot, kept, indices.data());
         const int highest = *std::max_element(indices.begin(), indices.end());
         bytes += GifLzwEncode(indices, {}, 0, GifMinCodeSize(highest)).size();
     }
@@ -363,21 +374,26 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
     const bool web = request.Reduction.Method == grWebPalette;
     const bool automatic = request.Reduction.Method == grAutomatic;
     const int bits = web ? 8 : std::clamp(request.Reduction.Bits, 1, 8);
-    const bool hasExact = request.Exact.has_value();
-    const uint32_t exact = hasExact ? uint32_t(ColorBits(*request.Exact)) : 0;
+    ColourSlots colours;
+    colours.hasExact = request.Exact.has_value();
+    colours.exact = colours.hasExact ? uint32_t(ColorBits(*request.Exact)) : 0;
 
-    // Histogram of every colour except the kept one, in the order first met.
-    // Runs of one colour are counted before they are looked up.
-    std::unordered_map<uint32_t, Usage> usage;
-    std::vector<uint32_t> order;
+    // Histogram of every colour except the kept one, in the order first met;
+    // a colour's slot is its place in it. Runs of one colour are counted
+    // before they are looked up.
+    Histogram histogram;
+    histogram.pixels = uint64_t(width) * uint64_t(height) * pictures.size();
     bool exactUsed = false;
     uint32_t run = 0;
     uint64_t runLength = 0;
     auto countRun = [&] {
         if (runLength == 0) return;
-        auto [it, inserted] = usage.try_emplace(run);
-        if (inserted) order.push_back(run);
-        it->second.count += runLength;
+        auto [it, inserted] = colours.slot.try_emplace(run, histogram.colors.size());
+        if (inserted) {
+            histogram.colors.push_back(TColor(run));
+            histogram.counts.push_back(0);
+        }
+        histogram.counts[it->second] += runLength;
         runLength = 0;
     };
     for (const Bitmap* picture : pictures)
@@ -385,7 +401,7 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
             const uint8_t* p = picture->scanLine(y);
             for (int x = 0; x < width; ++x, p += 3) {
                 const uint32_t c = ColorAt(p);
-                if (hasExact && c == exact) {
+                if (colours.hasExact && c == colours.exact) {
                     exactUsed = true;
                     continue;
                 }
@@ -400,23 +416,14 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
 
     const bool keepEntry = exactUsed || request.ReserveEntry;
     const int capacity = std::max(1, (1 << bits) - (keepEntry ? 1 : 0));
-    Histogram histogram;
-    histogram.pixels = uint64_t(width) * uint64_t(height) * pictures.size();
-    histogram.colors.reserve(order.size());
-    histogram.counts.reserve(order.size());
-    for (uint32_t c : order) {
-        histogram.colors.push_back(TColor(c));
-        histogram.counts.push_back(usage[c].count);
-    }
 
     // The colours the others may take, then each colour's nearest one.
     std::vector<TColor> candidates;
     bool identity = false;
     if (web) {
         candidates = WebPalette();
-    } else if (int(order.size()) <= capacity && !automatic) {
-        for (uint32_t c : order)
-            candidates.push_back(TColor(c));
+    } else if (int(histogram.colors.size()) <= capacity && !automatic) {
+        candidates = histogram.colors;
         identity = true;
     } else if (automatic) {
         // The square-root weighting gives its fewest colours within the
@@ -445,8 +452,8 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
             else if (!perPixelWithin)
                 takePerPixel = perPixelError < squareRootError;
             else
-                takePerPixel = CodedBytes(pictures, histogram, usage, perPixel, hasExact, exact, keepEntry) <
-                               CodedBytes(pictures, histogram, usage, squareRoot, hasExact, exact, keepEntry);
+                takePerPixel = CodedBytes(pictures, histogram, colours, perPixel, keepEntry) <
+                               CodedBytes(pictures, histogram, colours, squareRoot, keepEntry);
             if (takePerPixel) candidates = perPixel;
         }
     } else if (!PaletteOf(histogram, capacity, candidates)) {
@@ -458,32 +465,34 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
         Refine(histogram, candidates, kRefineSteps);
     }
     const NearestFinder nearest(candidates);
-    for (size_t i = 0; i < order.size(); ++i) {
-        Usage& u = usage[order[i]];
+    std::vector<int> candidateOfSlot(histogram.colors.size());
+    for (size_t i = 0; i < histogram.colors.size(); ++i) {
+        const TColor c = histogram.colors[i];
         if (identity)
-            u.candidate = int(i);
+            candidateOfSlot[i] = int(i);
         else if (web)
-            u.candidate = nearest.find(NearestWebColor(TColor(order[i])));
+            candidateOfSlot[i] = nearest.find(NearestWebColor(c));
         else
-            u.candidate = nearest.find(TColor(order[i]));
+            candidateOfSlot[i] = nearest.find(c);
     }
 
     // Only the candidates in use make the palette, in the order first met.
     std::vector<TColor> palette;
     std::vector<int> candidateIndex(candidates.size(), -1);
-    for (uint32_t c : order) {
-        Usage& u = usage[c];
-        int& index = candidateIndex[size_t(u.candidate)];
+    std::vector<int> entryOfSlot(histogram.colors.size());
+    for (size_t i = 0; i < histogram.colors.size(); ++i) {
+        const size_t candidate = size_t(candidateOfSlot[i]);
+        int& index = candidateIndex[candidate];
         if (index < 0) {
             index = int(palette.size());
-            palette.push_back(candidates[size_t(u.candidate)]);
+            palette.push_back(candidates[candidate]);
         }
-        u.index = index;
+        entryOfSlot[i] = index;
     }
     int keptIndex = -1;
     if (keepEntry) {
-        TColor kept = hasExact ? TColor(exact) : clBlack;
-        if (!hasExact)
+        TColor kept = colours.hasExact ? TColor(colours.exact) : clBlack;
+        if (!colours.hasExact)
             while (std::find(palette.begin(), palette.end(), kept) != palette.end())
                 ++kept;
         keptIndex = int(palette.size());
@@ -498,22 +507,7 @@ bool ReduceColors(const std::vector<const Bitmap*>& pictures, const TReductionRe
         image.Palette = palette;
         image.TransparentIndex = keptIndex;
         image.Pixels.resize(size_t(width) * size_t(height));
-        uint8_t* target = image.Pixels.data();
-        uint32_t last = 0;
-        uint8_t lastIndex = 0;
-        bool any = false;
-        for (int y = 0; y < height; ++y) {
-            const uint8_t* p = picture->scanLine(y);
-            for (int x = 0; x < width; ++x, p += 3) {
-                const uint32_t c = ColorAt(p);
-                if (!any || c != last) {
-                    any = true;
-                    last = c;
-                    lastIndex = uint8_t(hasExact && c == exact ? keptIndex : usage.find(c)->second.index);
-                }
-                *target++ = lastIndex;
-            }
-        }
+        IndexPixels(*picture, colours, entryOfSlot, keptIndex, image.Pixels.data());
         out.push_back(std::move(image));
     }
     return true;
