@@ -15,7 +15,6 @@
 #include "designer/FWizard.h"
 #include "designer/FrameText.h"
 #include "packages/PackageSaveForm.h"
-#include "shell/Configuration.h"
 
 #include <gtest/gtest.h>
 
@@ -58,13 +57,9 @@ TEST(GuideScreenshots, MainWindowAndEveryDesignerPageInEnglishAndCzech) {
     CreateAppWindows();
     TFormMain& main = *AppWindows().FormMain;
     TFWizard& designer = *AppWindows().FWizard;
-    const struct {
-        const char* suffix;
-        int language;
-    } languages[] = {{"en", 0}, {"cs", LanguageIndexForDict(QStringLiteral("DICT_CZ.LNG"))}};
-    for (const auto& language : languages) {
-        main.ChooseLanguage(language.language);
-        const QString lang = QString::fromLatin1(language.suffix);
+    for (const TShotLanguage& language : ShotLanguages()) {
+        main.ChooseLanguage(language.Index);
+        const QString lang = language.Suffix;
         main.showNormal();
         for (int width : {1024, 1280, 1920}) {
             main.setGeometry(0, 0, width, 720);

@@ -1,8 +1,14 @@
 #include "ShotScenes.h"
 
+#include "shell/Configuration.h"
+
 #include <memory>
 
 namespace orvel::ui {
+
+std::vector<TShotLanguage> ShotLanguages() {
+    return {{QStringLiteral("en"), 0}, {QStringLiteral("cs"), LanguageIndexForDict(QStringLiteral("DICT_CZ.LNG"))}};
+}
 
 void OpenDesignerAsTheGuideShows(TFWizard& designer, TPackage& shown, TModeWizard mode) {
     auto copy = std::make_unique<TEasyButon>();

@@ -26,7 +26,6 @@
 #include "export/FrSaveDialog.h"
 #include "packages/PackageDescFrame.h"
 #include "packages/PackageSaveForm.h"
-#include "shell/Configuration.h"
 
 #include <gtest/gtest.h>
 
@@ -71,13 +70,9 @@ TEST(WindowShots, EveryWindowInEnglishAndCzech) {
     TFormMain& main = *AppWindows().FormMain;
     TFWizard& designer = *AppWindows().FWizard;
     TFormWizardSave& wizard = *AppWindows().FormWizardSave;
-    const struct {
-        const char* suffix;
-        int language;
-    } languages[] = {{"en", 0}, {"cs", LanguageIndexForDict(QStringLiteral("DICT_CZ.LNG"))}};
-    for (const auto& language : languages) {
-        main.ChooseLanguage(language.language);
-        const QString lang = QString::fromLatin1(language.suffix);
+    for (const TShotLanguage& language : ShotLanguages()) {
+        main.ChooseLanguage(language.Index);
+        const QString lang = language.Suffix;
         main.showNormal();
         main.setGeometry(0, 0, 1280, 720);
         Grab(&main, folder, QStringLiteral("main-%1").arg(lang));
