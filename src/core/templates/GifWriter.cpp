@@ -9,6 +9,10 @@ namespace orvel {
 
 namespace {
 
+// The pixels of a file whose frames also try the look-ahead coding: about one
+// more coding of a 256 x 256 picture, whatever the file's size.
+constexpr size_t kLookaheadBudgetPixels = 65536;
+
 // The colour table as stored: 2, 4, ... 256 entries; the padding is never indexed.
 int TableBits(size_t entries) {
     int bits = 1;
@@ -105,8 +109,7 @@ void PutImage(QByteArray& out, const TGifDocument& document, const TGifFrame& fr
     // No one way of coding free pixels, nor of cutting strings, wins
     // everywhere, and frames are small next to what another try costs, so
     // each way is tried; look-ahead, the slowest, while the file's budget
-    // lasts (frames in order), which bounds its cost to about one more coding
-    // of a 256 x 256 picture. Big frames gain least from it: their tables
+    // lasts (frames in order). Big frames gain least from it: their tables
     // fill and restart often.
     const bool lookahead = pixels.size() <= lookaheadPixels;
     if (lookahead) lookaheadPixels -= pixels.size();
@@ -158,7 +161,7 @@ bool WriteGif(const TGifDocument& gif, QByteArray& out, QString* error) {
     bytes.append('\0'); // square pixels
     if (global) PutTable(bytes, gif.GlobalPalette);
     if (gif.LoopCount >= 0) PutLooping(bytes, std::min(gif.LoopCount, 0xFFFF));
-    size_t lookaheadPixels = 65536;
+    size_t lookaheadPixels = kLookaheadBudgetPixels;
     for (const TGifFrame& frame : gif.Frames) {
         if (frame.HasControl) PutControl(bytes, frame);
         PutImage(bytes, gif, frame, lookaheadPixels);
